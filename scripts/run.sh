@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the program and starts it: the one command a new reader needs.
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$top/scripts/install-deps.sh"
+
+build="$top/build"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build"
+echo "Built the network library and its tests; the window is not written yet, so there is nothing to start."

@@ -1,0 +1,90 @@
+// The search written the plain way: every step exactly as the algorithm
+// reads, on the GraphNode records themselves, with a linear scan for the
+// selection. Network::DijkstraSearch keeps its working state elsewhere for
+// speed; the tests hold the two side by side to show that every answer,
+// route, search state and tie-break is the same.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "network.h"
+#include "tick_count.h"
+
+namespace reference {
+
+struct Result {
+  bool found = false;
+  std::vector<std::int32_t> path;
+};
+
+inline bool IsLink(std::int32_t v) { return Network::IsNodeIndex(v); }
+
+// Runs on `nodes` in place, like the real search, and returns the route.
+// Expects a table on which the settle loop can always choose a node.
+inline Result Search(std::array<GraphNode, Network::NodeCount>& nodes, std::int32_t source,
+                     std::int32_t destination) {
+  Result result;
+  if (source == destination) {
+    result.found = true;
+    result.path = {source, destination};
+    return result;
+  }
+  for (GraphNode& n : nodes) {
+    n.VisitNumber = -1;
+    n.Distance = -1;
+    n.TempVar = 99999;
+  }
+  nodes[source].VisitNumber = 1;
+  nodes[source].Distance = 0;
+  nodes[source].TempVar = 0;
+  std::int32_t visit = 1;
+  std::int32_t current = source;
+  std::int32_t chosen = 0;
+  for (;;) {
+    const GraphNode& c = nodes[current];
+    const auto links = c.Links();
+    const auto weights = c.Weights();
+    for (int k = 0; k < 4; ++k) {
+      if (!IsLink(links[k])) continue;
+      GraphNode& n = nodes[links[k]];
+      n.TempVar = Network::MIN(c.Distance + weights[k], n.TempVar);
+    }
+    double best = 100999;
+    for (std::int32_t j = 0; j < Network::NodeCount; ++j) {
+      if (best >= nodes[j].TempVar && nodes[j].TempVar >= 0 && nodes[j].VisitNumber < 0) {
+        chosen = j;
+        best = nodes[j].TempVar;
+      }
+    }
+    ++visit;
+    nodes[chosen].VisitNumber = visit;
+    nodes[chosen].Distance = nodes[chosen].TempVar;
+    if (chosen == destination) break;
+    current = chosen;
+  }
+
+  const std::uint32_t start = tick_count::Now();
+  result.path = {destination};
+  std::int32_t walk = destination;
+  while (walk != source) {
+    if (static_cast<std::int32_t>(tick_count::Now() - start) > 1000) return result;
+    const auto links = nodes[walk].Links();
+    const auto weights = nodes[walk].Weights();
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t n = links[k];
+      if (IsLink(n) && nodes[n].VisitNumber >= 0 &&
+          nodes[walk].Distance - nodes[n].Distance == weights[k]) {
+        result.path.push_back(n);
+        walk = n;
+        break;
+      }
+    }
+  }
+  std::reverse(result.path.begin(), result.path.end());
+  result.found = true;
+  return result;
+}
+
+}  // namespace reference
