@@ -7,5 +7,5 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build="$top/build"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
-echo "Built the network library and its tests; the window is not written yet, so there is nothing to start."
+cmake --build "$build" --target dijkstra-demo
+exec "$build/window/dijkstra-demo" "$@"

@@ -1,0 +1,181 @@
+// Four-decimal values, numbers as text, search times, and the texts the two
+// commands build from them.
+#include <QLabel>
+#include <QTest>
+#include <limits>
+
+#include "command_texts.h"
+#include "fixed_point.h"
+#include "hires_counter.h"
+#include "message_box.h"
+#include "message_box_catcher.h"
+#include "number_text.h"
+
+namespace {
+constexpr qint64 kMax64 = std::numeric_limits<qint64>::max();
+constexpr qint64 kMin64 = std::numeric_limits<qint64>::min();
+}  // namespace
+
+class CommandTextsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void doublesRoundToTheNearestTenThousandthHalvesToEven_data();
+  void doublesRoundToTheNearestTenThousandthHalvesToEven();
+  void sumsAreExactAndHeldAtTheEnds();
+  void numbersAsText_data();
+  void numbersAsText();
+  void elapsedTimeNeverDividesByZeroOrOverflows_data();
+  void elapsedTimeNeverDividesByZeroOrOverflows();
+  void routeText_data();
+  void routeText();
+  void benchmarkResultsJoinTwoLinesWithALoneCarriageReturn_data();
+  void benchmarkResultsJoinTwoLinesWithALoneCarriageReturn();
+  void aMessageBoxShowsALoneCarriageReturnAsANewLine();
+};
+
+void CommandTextsTest::doublesRoundToTheNearestTenThousandthHalvesToEven_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<qint64>("tenThousandths");
+  QTest::newRow("0.05127") << 0.05127 << qint64{513};
+  QTest::newRow("1.5") << 1.5 << qint64{15000};
+  QTest::newRow("12") << 12.0 << qint64{120000};
+  QTest::newRow("0.00004") << 0.00004 << qint64{0};
+  // 1/32 and 3/32 are exact halves of a ten-thousandth: 312.5 and 937.5.
+  QTest::newRow("exact half, down to even") << 0.03125 << qint64{312};
+  QTest::newRow("exact half, up to even") << 0.09375 << qint64{938};
+  QTest::newRow("negative exact half") << -0.03125 << qint64{-312};
+  QTest::newRow("half a ten-thousandth") << 0.00005 << qint64{0};
+  QTest::newRow("two and a half") << 0.00025 << qint64{2};
+  QTest::newRow("NaN") << std::nan("") << qint64{0};
+  QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << kMax64;
+  QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << kMin64;
+  QTest::newRow("beyond the range") << 1e300 << kMax64;
+}
+
+void CommandTextsTest::doublesRoundToTheNearestTenThousandthHalvesToEven() {
+  QFETCH(double, value);
+  QFETCH(qint64, tenThousandths);
+  QCOMPARE(FixedPoint::FromDouble(value).TenThousandths(), tenThousandths);
+}
+
+void CommandTextsTest::sumsAreExactAndHeldAtTheEnds() {
+  FixedPoint total;
+  for (int i = 0; i < 1600; ++i) total += FixedPoint::FromDouble(0.0001);
+  QCOMPARE(total.TenThousandths(), qint64{1600});
+  QCOMPARE(total.ToDouble(), 0.16);
+
+  FixedPoint high = FixedPoint::FromTenThousandths(kMax64 - 1);
+  high += FixedPoint::FromTenThousandths(5);
+  QCOMPARE(high.TenThousandths(), kMax64);
+  FixedPoint low = FixedPoint::FromTenThousandths(kMin64 + 1);
+  low += FixedPoint::FromTenThousandths(-5);
+  QCOMPARE(low.TenThousandths(), kMin64);
+}
+
+void CommandTextsTest::numbersAsText_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("fixed 0.0513") << NumberText(FixedPoint::FromTenThousandths(513)) << "0.0513";
+  QTest::newRow("fixed 1.5") << NumberText(FixedPoint::FromTenThousandths(15000)) << "1.5";
+  QTest::newRow("fixed 12") << NumberText(FixedPoint::FromTenThousandths(120000)) << "12";
+  QTest::newRow("fixed 0") << NumberText(FixedPoint()) << "0";
+  QTest::newRow("fixed 0.0123") << NumberText(FixedPoint::FromTenThousandths(123)) << "0.0123";
+  QTest::newRow("fixed 10.01") << NumberText(FixedPoint::FromTenThousandths(100100)) << "10.01";
+  QTest::newRow("fixed negative") << NumberText(FixedPoint::FromTenThousandths(-513)) << "-0.0513";
+  QTest::newRow("fixed lowest") << NumberText(FixedPoint::FromTenThousandths(kMin64)) << "-922337203685477.5808";
+  QTest::newRow("double 100") << NumberText(100.0) << "100";
+  QTest::newRow("double 99.9375") << NumberText(1599.0 / 1600 * 100) << "99.9375";
+  QTest::newRow("double 0") << NumberText(0.0) << "0";
+  QTest::newRow("double 7.000000000000001") << NumberText(7.000000000000001) << "7";
+  QTest::newRow("double 99999") << NumberText(99999.0) << "99999";
+  QTest::newRow("double -1") << NumberText(-1.0) << "-1";
+  QTest::newRow("double 165") << NumberText(165.0) << "165";
+  QTest::newRow("int -1") << NumberText(std::int32_t{-1}) << "-1";
+  QTest::newRow("int 39") << NumberText(std::int32_t{39}) << "39";
+}
+
+void CommandTextsTest::numbersAsText() {
+  QFETCH(QString, text);
+  QFETCH(QString, expected);
+  QCOMPARE(text, expected);
+}
+
+void CommandTextsTest::elapsedTimeNeverDividesByZeroOrOverflows_data() {
+  QTest::addColumn<qint64>("first");
+  QTest::addColumn<qint64>("second");
+  QTest::addColumn<qint64>("frequency");
+  QTest::addColumn<qint64>("tenThousandths");
+  QTest::newRow("51270 ns") << qint64{1000} << qint64{52270} << qint64{1'000'000'000} << qint64{513};
+  QTest::newRow("one count at 10 MHz") << qint64{0} << qint64{1} << qint64{10'000'000} << qint64{1};
+  QTest::newRow("counter stands still") << qint64{77} << qint64{77} << qint64{1'000'000'000} << qint64{0};
+  QTest::newRow("frequency 0") << qint64{0} << qint64{1000} << qint64{0} << qint64{0};
+  QTest::newRow("negative frequency") << qint64{0} << qint64{1000} << qint64{-1} << qint64{0};
+  // The difference wraps to -1 rather than overflowing.
+  QTest::newRow("readings at both ends") << kMin64 << kMax64 << qint64{1} << qint64{-10'000'000};
+  QTest::newRow("huge time") << qint64{0} << kMax64 << qint64{1} << kMax64;
+}
+
+void CommandTextsTest::elapsedTimeNeverDividesByZeroOrOverflows() {
+  QFETCH(qint64, first);
+  QFETCH(qint64, second);
+  QFETCH(qint64, frequency);
+  QFETCH(qint64, tenThousandths);
+  QCOMPARE(hires_counter::ElapsedMilliseconds(first, second, frequency).TenThousandths(), tenThousandths);
+}
+
+void CommandTextsTest::routeText_data() {
+  QTest::addColumn<std::vector<std::int32_t>>("path");
+  QTest::addColumn<double>("distance");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("three nodes") << std::vector<std::int32_t>{0, 1, 2} << 330.0 << "Path: 0-1-2 (Dist: 330)";
+  QTest::newRow("neighbours") << std::vector<std::int32_t>{7, 6} << 50.0 << "Path: 7-6 (Dist: 50)";
+  QTest::newRow("node twice, unsettled") << std::vector<std::int32_t>{9, 9} << -1.0 << "Path: 9-9 (Dist: -1)";
+  QTest::newRow("node 0 twice") << std::vector<std::int32_t>{0, 0} << 0.0 << "Path: 0-0 (Dist: 0)";
+}
+
+void CommandTextsTest::routeText() {
+  QFETCH(std::vector<std::int32_t>, path);
+  QFETCH(double, distance);
+  QFETCH(QString, text);
+  QCOMPARE(RouteText(path, distance), text);
+  QCOMPARE(SearchTimeText(FixedPoint::FromTenThousandths(513)),
+           QStringLiteral("Dijkstra Search took 0.0513ms to complete"));
+}
+
+void CommandTextsTest::benchmarkResultsJoinTwoLinesWithALoneCarriageReturn_data() {
+  QTest::addColumn<int>("successes");
+  QTest::addColumn<qint64>("total");
+  QTest::addColumn<QString>("share");
+  QTest::addColumn<QString>("time");
+  QTest::newRow("all found, 0.0123 ms") << 1600 << qint64{1600 * 123} << "100" << "0.0123 ms";
+  QTest::newRow("one failed") << 1599 << qint64{1600 * 15000} << "99.9375" << "1.5 ms";
+  QTest::newRow("none found") << 0 << qint64{1600 * 120000} << "0" << "12 ms";
+  QTest::newRow("nothing measured") << 1600 << qint64{0} << "100" << "Unmeasurably Fast!";
+  // 799 ten-thousandths over 1600 searches average 0.0000499: rounds to 0.
+  QTest::newRow("average rounds to 0") << 1600 << qint64{799} << "100" << "Unmeasurably Fast!";
+  QTest::newRow("average of half a ten-thousandth") << 1600 << qint64{800} << "100" << "Unmeasurably Fast!";
+  QTest::newRow("average just over a half") << 1600 << qint64{801} << "100" << "0.0001 ms";
+}
+
+void CommandTextsTest::benchmarkResultsJoinTwoLinesWithALoneCarriageReturn() {
+  QFETCH(int, successes);
+  QFETCH(qint64, total);
+  QFETCH(QString, share);
+  QFETCH(QString, time);
+  QCOMPARE(BenchmarkResultsText(static_cast<std::int16_t>(successes), FixedPoint::FromTenThousandths(total)),
+           "The Algorithm tested as being " + share + "% efficient on this graph network\r" +
+               "The average processing time for traversing this network was: " + time);
+}
+
+void CommandTextsTest::aMessageBoxShowsALoneCarriageReturnAsANewLine() {
+  QWidget parent;
+  MessageBoxCatcher catcher;
+  ShowMessageBox(&parent, QStringLiteral("one\rtwo\r\nthree"), QStringLiteral("Title"), QMessageBox::Information);
+  QCOMPARE(catcher.boxes().size(), 1);
+  QCOMPARE(catcher.boxes().first().text, QStringLiteral("one\ntwo\r\nthree"));
+  QCOMPARE(catcher.boxes().first().title, QStringLiteral("Title"));
+}
+
+QTEST_MAIN(CommandTextsTest)
+#include "command_texts_test.moc"

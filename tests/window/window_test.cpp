@@ -1,0 +1,332 @@
+// The window's design and its drawing: every control where it belongs, the
+// fonts, the flags, and what the map shows after start-up and for a route.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "frm_main.h"
+#include "map_picture.h"
+#include "node_marker.h"
+#include "window_test_support.h"
+
+namespace {
+
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+
+// The map as the start-up drawing must leave it, drawn here through the map
+// surface itself: every node's dot, then every filled link slot in node and
+// slot order.
+QImage ExpectedStartUpImage(const Network& network) {
+  MapPicture map(QImage(QStringLiteral(":/map.png")));
+  map.setDrawWidth(4);
+  for (int i = 0; i < 40; ++i)
+    map.drawPoint(QPointF(network.NodePositions[i].X, network.NodePositions[i].Y), QColor(kBlack));
+  map.setDrawWidth(1);
+  for (int i = 0; i < 40; ++i) {
+    for (const int link : network.Nodes[i].Links()) {
+      if (link < 0) continue;
+      const NodePos& a = network.NodePositions[i];
+      const NodePos& b = network.NodePositions[link];
+      map.drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y), QColor(kBlue));
+    }
+  }
+  return map.image();
+}
+
+QPointF At(const Network& network, int node) {
+  return QPointF(network.NodePositions[node].X, network.NodePositions[node].Y);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlsStandWhereTheDesignPutsThem_data();
+  void controlsStandWhereTheDesignPutsThem();
+  void fixedPitchLabelsHaveEightByFifteenCells();
+  void theWindowHasAFixedSizeAndOnlyACloseButton();
+  void onlyTheMapAndTheButtonsTakeTheFocus();
+  void theMapIsASunkenFrameAroundThePicture();
+  void startUpDrawsTheNodesThenTheLinksAndNoRoute();
+  void theWidgetShowsTheStoredImageUnderTheMarkers();
+  void drawPathDrawsOneRedLinePerStepOfTheRoute_data();
+  void drawPathDrawsOneRedLinePerStepOfTheRoute();
+  void clearingRemovesTheRouteAndKeepsTheMarkers();
+  void aPressOverAMarkerReachesTheMap();
+};
+
+void WindowTest::controlsStandWhereTheDesignPutsThem_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("parentName");
+  QTest::addColumn<QRect>("geometry");  // an empty size: the size of its text
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("picMain") << "picMain" << "frmMain" << QRect(8, 8, 640, 327) << "";
+  QTest::newRow("lblClosestSrc") << "lblClosestSrc" << "frmMain" << QRect(8, 352, 184, 15)
+                                 << "Closest Node To Src: ??";
+  QTest::newRow("lblClosestDest") << "lblClosestDest" << "frmMain" << QRect(8, 368, 200, 15)
+                                  << "Clostest Node To Dest: ??";
+  QTest::newRow("lblPath") << "lblPath" << "frmMain" << QRect(8, 384, 64, 15) << "Path: ??";
+  QTest::newRow("cmdSearch") << "cmdSearch" << "frmMain" << QRect(8, 400, 113, 25) << "Go Search!";
+  QTest::newRow("cmdBenchmark") << "cmdBenchmark" << "frmMain" << QRect(128, 400, 97, 25) << "Benchmark";
+  QTest::newRow("lblmisc") << "lblmisc" << "frmMain" << QRect(8, 432, 457, 17) << "";
+  QTest::newRow("Frame1") << "Frame1" << "frmMain" << QRect(472, 344, 177, 97) << "Details:";
+  QTest::newRow("lblVisitNumber") << "lblVisitNumber" << "Frame1" << QRect(8, 16, 0, 0) << "Visit Number:";
+  QTest::newRow("lblVisitDistance") << "lblVisitDistance" << "Frame1" << QRect(8, 32, 0, 0) << "Distance:";
+  QTest::newRow("lblTmpVar") << "lblTmpVar" << "Frame1" << QRect(8, 48, 0, 0) << "Temp Var:";
+}
+
+void WindowTest::controlsStandWhereTheDesignPutsThem() {
+  QFETCH(QString, name);
+  QFETCH(QString, parentName);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, text);
+
+  const frmMain window;
+  QWidget* control = Control(window, name.toLatin1().constData());
+  QCOMPARE(control->parentWidget()->objectName(), parentName);
+  QCOMPARE(control->pos(), geometry.topLeft());
+  QCOMPARE(control->size(), geometry.isEmpty() ? control->sizeHint() : geometry.size());
+  QCOMPARE(control->accessibleName(), name);
+
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    if (!text.isEmpty()) QCOMPARE(label->text(), text);
+    QVERIFY(!label->wordWrap());
+    // The window-font labels in the details panel are opaque, the
+    // fixed-pitch ones let the window show through.
+    QCOMPARE(label->autoFillBackground(), parentName == "Frame1" || name == "lblmisc");
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QCOMPARE(button->text(), text);
+  } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+    QCOMPARE(frame->title(), text);
+  }
+}
+
+void WindowTest::fixedPitchLabelsHaveEightByFifteenCells() {
+  const frmMain window;
+  for (const char* name : {"lblClosestSrc", "lblClosestDest", "lblPath"}) {
+    const QFont font = Control<QLabel>(window, name)->font();
+    const QFontMetrics metrics(font);
+    for (char c = 32; c < 127; ++c) QCOMPARE(metrics.horizontalAdvance(QLatin1Char(c)), 8);
+    QCOMPARE(metrics.height(), 15);
+  }
+  // The window font: a proportional sans-serif face at 9 points.
+  const QFontInfo windowFont(Control<QLabel>(window, "lblVisitNumber")->font());
+  QCOMPARE(windowFont.pointSize(), 9);
+  QVERIFY(!windowFont.fixedPitch());
+  QCOMPARE(Control<QPushButton>(window, "cmdSearch")->font(), window.font());
+
+  // The fixed-pitch labels keep growing by 8 pixels a character.
+  auto* path = Control<QLabel>(window, "lblPath");
+  const QString longRoute = QStringLiteral("Path: 7-6-5-4-3-2-12-11-16-19-18-29-31-30 (Dist: 961)");
+  path->setText(longRoute);
+  path->adjustSize();
+  QCOMPARE(path->size(), QSize(8 * static_cast<int>(longRoute.size()), 15));
+}
+
+void WindowTest::theWindowHasAFixedSizeAndOnlyACloseButton() {
+  frmMain window;
+  const Qt::WindowFlags flags = window.windowFlags();
+  QVERIFY(flags.testFlag(Qt::Window));
+  QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QCOMPARE(window.size(), QSize(650, 448));
+  QCOMPARE(window.minimumSize(), QSize(650, 448));
+  QCOMPARE(window.maximumSize(), QSize(650, 448));
+  QCOMPARE(window.windowTitle(), frmMain::Title());
+  QVERIFY(!window.windowTitle().isEmpty());
+
+  const QList<QSize> iconSizes = window.windowIcon().availableSizes();
+  QVERIFY(iconSizes.contains(QSize(16, 16)));
+  QVERIFY(iconSizes.contains(QSize(32, 32)));
+
+  const QRect available = window.screen()->availableGeometry();
+  QVERIFY(qAbs(window.geometry().center().x() - available.center().x()) <= 1);
+  QVERIFY(qAbs(window.geometry().center().y() - available.center().y()) <= 1);
+}
+
+void WindowTest::onlyTheMapAndTheButtonsTakeTheFocus() {
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("picMain"));
+  for (const char* next : {"cmdSearch", "cmdBenchmark", "picMain"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
+  }
+  for (auto* label : window.findChildren<QLabel*>()) QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+  for (auto* button : window.findChildren<QPushButton*>()) {
+    QVERIFY(!button->isDefault());
+    QVERIFY(!button->autoDefault());
+    QVERIFY(!button->text().contains(QLatin1Char('&')));
+  }
+}
+
+void WindowTest::theMapIsASunkenFrameAroundThePicture() {
+  const frmMain window;
+  auto* map = Control<MapPicture>(window, "picMain");
+  QCOMPARE(map->frameWidth(), 2);
+  QCOMPARE(map->frameShadow(), QFrame::Sunken);
+  QCOMPARE(map->contentsRect(), QRect(2, 2, 636, 323));
+  QCOMPARE(map->image().size(), QSize(636, 323));
+  QCOMPARE(map->overlay()->geometry(), map->contentsRect());
+
+  for (const char* name : {"shpSourceNode", "shpDestNode"}) {
+    auto* marker = Control<NodeMarker>(window, name);
+    QCOMPARE(marker->parentWidget(), map->overlay());
+    QCOMPARE(marker->size(), QSize(24, 24));
+    QVERIFY(marker->testAttribute(Qt::WA_TransparentForMouseEvents));
+  }
+  QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->pos(), QPoint(192, 32));
+  QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->colour(), QColor(255, 128, 128));
+  QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->pos(), QPoint(176, 160));
+  QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->colour(), QColor(128, 255, 128));
+}
+
+void WindowTest::startUpDrawsTheNodesThenTheLinksAndNoRoute() {
+  const frmMain window;
+  const Network& network = window.network();
+  const QImage image = Control<MapPicture>(window, "picMain")->image();
+  QCOMPARE(image, ExpectedStartUpImage(network));
+
+  QCOMPARE(CountColour(image, kRed), 0);
+  for (int i = 0; i < 40; ++i) {
+    const QPoint p = At(network, i).toPoint();
+    // A link starts at the dot's centre and is drawn over it.
+    QVERIFY2(IsColour(image, p.x(), p.y(), kBlue), qPrintable(QString::number(i)));
+    int black = 0;
+    for (int dy = -2; dy <= 1; ++dy)
+      for (int dx = -2; dx <= 1; ++dx) black += IsColour(image, p.x() + dx, p.y() + dy, kBlack) ? 1 : 0;
+    QVERIFY2(black >= 4, qPrintable(QString::number(i)));
+    for (const int link : network.Nodes[i].Links()) {
+      if (link < 0) continue;
+      const QPoint mid = ((At(network, i) + At(network, link)) / 2).toPoint();
+      bool blueNearMiddle = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) blueNearMiddle |= IsColour(image, mid.x() + dx, mid.y() + dy, kBlue);
+      QVERIFY2(blueNearMiddle, qPrintable(QStringLiteral("%1-%2").arg(i).arg(link)));
+    }
+  }
+}
+
+void WindowTest::theWidgetShowsTheStoredImageUnderTheMarkers() {
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto* map = Control<MapPicture>(window, "picMain");
+  const QImage shown = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage stored = map->image();
+  const QRect source = Control<NodeMarker>(window, "shpSourceNode")->geometry();
+  const QRect dest = Control<NodeMarker>(window, "shpDestNode")->geometry();
+  for (int y = 0; y < stored.height(); ++y) {
+    for (int x = 0; x < stored.width(); ++x) {
+      const QRgb pixel = shown.pixel(x + 2, y + 2);
+      const QPoint p(x, y);
+      if (source.contains(p) || dest.contains(p)) {
+        // Inside a marker's border the map shows through.
+        const bool border = !source.adjusted(3, 3, -3, -3).contains(p) && source.contains(p);
+        if (border) QCOMPARE(QColor(pixel), QColor(255, 128, 128));
+        continue;
+      }
+      if (pixel != stored.pixel(x, y)) QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+    }
+  }
+  const QPoint insideSource = source.center();
+  QCOMPARE(shown.pixel(insideSource + QPoint(2, 2)), stored.pixel(insideSource));
+}
+
+void WindowTest::drawPathDrawsOneRedLinePerStepOfTheRoute_data() {
+  QTest::addColumn<std::vector<std::int32_t>>("route");
+  QTest::newRow("no route") << std::vector<std::int32_t>{};
+  QTest::newRow("one entry") << std::vector<std::int32_t>{3};
+  QTest::newRow("neighbours") << std::vector<std::int32_t>{7, 6};
+  QTest::newRow("same node twice") << std::vector<std::int32_t>{5, 5};
+  QTest::newRow("four entries") << std::vector<std::int32_t>{0, 1, 11, 12};
+  QTest::newRow("0 to 39") << std::vector<std::int32_t>{0, 1, 11, 12, 13, 17, 22, 27, 28, 37, 38, 39};
+}
+
+void WindowTest::drawPathDrawsOneRedLinePerStepOfTheRoute() {
+  QFETCH(std::vector<std::int32_t>, route);
+  frmMain window;
+  Network& network = window.network();
+  network.Path = route;
+  network.PathLength = static_cast<std::int32_t>(route.size());
+  window.DrawPath();
+  const QImage image = Control<MapPicture>(window, "picMain")->image();
+
+  // Every red pixel lies on the thick line of some step, and every step has
+  // red along its whole length, including a step of length zero.
+  std::vector<int> redPerStep(route.size() > 1 ? route.size() - 1 : 0);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!IsColour(image, x, y, kRed)) continue;
+      bool onAStep = false;
+      for (std::size_t k = 0; k + 1 < route.size(); ++k) {
+        if (DistanceToSegment(x, y, At(network, route[k]), At(network, route[k + 1])) <= 3) {
+          ++redPerStep[k];
+          onAStep = true;
+        }
+      }
+      QVERIFY2(onAStep, qPrintable(QStringLiteral("stray red at %1,%2").arg(x).arg(y)));
+    }
+  }
+  for (std::size_t k = 0; k + 1 < route.size(); ++k) {
+    const QPointF a = At(network, route[k]), b = At(network, route[k + 1]);
+    const double length = QLineF(a, b).length();
+    QVERIFY2(redPerStep[k] >= std::max(4.0, 3 * length), qPrintable(QStringLiteral("step %1").arg(k)));
+    // Four pixels wide: red one pixel to either side of the middle, across the line.
+    const QPointF mid = (a + b) / 2;
+    QVERIFY(IsColour(image, qFloor(mid.x()), qFloor(mid.y()), kRed));
+  }
+}
+
+void WindowTest::clearingRemovesTheRouteAndKeepsTheMarkers() {
+  frmMain window;
+  const QImage startUp = Control<MapPicture>(window, "picMain")->image();
+  window.picMain_MouseDown(1, 10, 10);
+  window.picMain_MouseDown(2, 500, 310);
+  Network& network = window.network();
+  network.DijkstraSearch(0, 39);
+  window.DrawPath();
+  auto* map = Control<MapPicture>(window, "picMain");
+  QVERIFY(CountColour(map->image(), kRed) > 0);
+
+  map->clear();
+  QCOMPARE(map->image(), QImage(QStringLiteral(":/map.png")).convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->pos(), QPoint(-2, -2));
+  QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->pos(), QPoint(488, 298));
+  window.DrawNodes();
+  window.DrawEdges();
+  QCOMPARE(map->image(), startUp);
+}
+
+void WindowTest::aPressOverAMarkerReachesTheMap() {
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // The destination marker starts at (176, 160) of the map, which begins at
+  // (10, 10) of the window; its centre (188, 172) is nearest node 20.
+  const QPoint overDestMarker(10 + 188, 10 + 172);
+  QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, overDestMarker);
+  QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, overDestMarker);
+  QCOMPARE(Control<QLabel>(window, "lblClosestSrc")->text(), QStringLiteral("Closest Node To Src: 20"));
+  QCOMPARE(window.sourceNode(), 20);
+
+  // A press on the map's border is not on the map.
+  QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, QPoint(9, 9));
+  QCOMPARE(window.destNode(), 0);
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

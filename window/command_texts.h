@@ -1,0 +1,24 @@
+// The texts that the Search and Benchmark commands show.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "fixed_point.h"
+
+inline constexpr int kBenchmarkSearches = 1600;
+
+// The message after a search that found a route: "Dijkstra Search took
+// 0.0513ms to complete", the time directly before "ms".
+QString SearchTimeText(FixedPoint milliseconds);
+
+// The message after a search that found no route.
+QString NoPathText();
+
+// The route line: "Path: 0-1-2 (Dist: 330)", the node indices in route order.
+QString RouteText(const std::vector<std::int32_t>& path, double distance);
+
+// The Benchmark's report: the share of the 1,600 searches that found a route
+// and their average time, on two lines joined by a lone carriage return.
+QString BenchmarkResultsText(std::int16_t successCount, FixedPoint totalTime);
