@@ -24,73 +24,72 @@ constexpr std::int32_t kNearestCutoff = 99999;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// The working copy of the search state during one search. It lives in
-// separate arrays rather than in the 80-byte GraphNode records, because the
-// selection scans all 40 tentative values in every iteration: packed
-// together they are read in a few cache lines and the scan runs as a
-// branch-free reduction instead of a chain of dependent compares.
-struct SearchState {
-  std::array<std::int32_t, Network::NodeCount> visit;
-  std::array<double, Network::NodeCount> distance;
-  std::array<double, Network::NodeCount> tentative;
-  // The selection key: a node's tentative value while it may be chosen (not
-  // settled, value not negative), +infinity once it may not. NaN never
-  // qualifies, so it maps to +infinity as well.
-  std::array<double, Network::NodeCount> key;
+static_assert(Network::NodeCount <= 64, "a node set is one 64-bit mask");
 
-  void Reset(std::int32_t source) {
-    visit.fill(-1);
-    distance.fill(-1);
-    tentative.fill(kNoOffer);
-    key.fill(kNoOffer);
-    visit[source] = 1;
-    distance[source] = 0;
-    tentative[source] = 0;
-    key[source] = kInfinity;
+constexpr std::uint64_t Bit(std::int32_t node) { return std::uint64_t{1} << node; }
+
+// The unsettled nodes, kept so that a selection looks only at the few whose
+// tentative values differ instead of scanning all 40: scanning them was
+// four fifths of the work of a search.
+//
+// An unsettled node that has received no offer still holds kNoOffer, so of
+// all those nodes the plain scan would keep the highest index: they need no
+// values, only a mask. The unsettled nodes that have received an offer (the
+// frontier, a handful at a time on a road network) keep their selection key:
+// the tentative value when the scan may take it, +infinity when it may not
+// (negative or NaN). A node's tentative value changes only through an offer,
+// so both stay true until the node is settled and leaves both sets.
+class Candidates {
+ public:
+  explicit Candidates(std::int32_t source)
+      : unoffered_(~std::uint64_t{0} >> (64 - Network::NodeCount) & ~Bit(source)) {}
+
+  // `node` received an offer that left it at the tentative value `value`.
+  // A settled node is in neither set and stays out of both. The sets are
+  // updated with masks rather than branches, because whether a neighbour is
+  // settled or already offered follows no pattern a predictor could learn.
+  void Offered(std::int32_t node, double value) {
+    const std::uint64_t bit = Bit(node);
+    key_[node] = value >= 0 ? value : kInfinity;
+    offered_ |= (unoffered_ | offered_) & bit;
+    unoffered_ &= ~bit;
   }
 
-  void Offer(std::int32_t node, double candidate) {
-    const double value = Network::MIN(candidate, tentative[node]);
-    tentative[node] = value;
-    if (visit[node] < 0) key[node] = value >= 0 ? value : kInfinity;
+  void Remove(std::int32_t node) {
+    offered_ &= ~Bit(node);
+    unoffered_ &= ~Bit(node);
   }
 
-  // The node a scan in index order keeps when it takes every node whose
-  // value is at most the best so far: the last of those with the smallest
-  // key, so among equal values the highest index. -1 when no key is within
-  // the ceiling.
+  // The node that the plain scan over all nodes in index order keeps when it
+  // takes every node whose value is at most the best so far, starting from
+  // kSelectionCeiling: the highest index among the smallest values. -1 when
+  // no node qualifies.
   std::int32_t Select() const {
-    // Four independent minima break the dependency chain of a single running
-    // minimum. Keys are never NaN, and the two zeros compare equal below, so
-    // the order in which the minima are combined does not matter.
-    double m0 = key[0], m1 = key[1], m2 = key[2], m3 = key[3];
-    for (std::int32_t j = 4; j < Network::NodeCount; j += 4) {
-      m0 = std::min(m0, key[j]);
-      m1 = std::min(m1, key[j + 1]);
-      m2 = std::min(m2, key[j + 2]);
-      m3 = std::min(m3, key[j + 3]);
+    // The same scan over the frontier alone, in index order. Its compare
+    // stays a branch, which is well predicted here: the branch-free form
+    // (minsd and cmov) measured a fifth slower, each step waiting on the last.
+    double best = kSelectionCeiling;
+    std::int32_t chosen = -1;
+    for (std::uint64_t rest = offered_; rest != 0; rest &= rest - 1) {
+      const auto node = static_cast<std::int32_t>(std::countr_zero(rest));
+      const double key = key_[node];
+      chosen = key <= best ? node : chosen;
+      best = key <= best ? key : best;
     }
-    const double best = std::min(std::min(m0, m1), std::min(m2, m3));
-    if (!(best <= kSelectionCeiling)) return -1;
-    std::uint64_t atBest = 0;
-    for (std::int32_t j = 0; j < Network::NodeCount; ++j)
-      atBest |= std::uint64_t{key[j] == best} << j;
-    return 63 - std::countl_zero(atBest);
+    // Then the best of the nodes without an offer, which beats the frontier
+    // below kNoOffer and on a tie at it has to have the higher index.
+    if (unoffered_ != 0) {
+      const std::int32_t highest = 63 - std::countl_zero(unoffered_);
+      if (kNoOffer < best || (kNoOffer == best && highest > chosen)) chosen = highest;
+    }
+    return chosen;
   }
 
-  void Settle(std::int32_t node, std::int32_t visitNumber) {
-    visit[node] = visitNumber;
-    distance[node] = tentative[node];
-    key[node] = kInfinity;
-  }
-
-  void CopyTo(std::array<GraphNode, Network::NodeCount>& nodes) const {
-    for (std::int32_t i = 0; i < Network::NodeCount; ++i) {
-      nodes[i].VisitNumber = visit[i];
-      nodes[i].Distance = distance[i];
-      nodes[i].TempVar = tentative[i];
-    }
-  }
+ private:
+  std::uint64_t unoffered_;
+  std::uint64_t offered_ = 0;
+  // Meaningful only for the nodes in offered_.
+  std::array<double, Network::NodeCount> key_;
 };
 
 }  // namespace
@@ -124,34 +123,51 @@ bool Network::DijkstraSearch(std::int32_t source, std::int32_t destination) {
     return true;
   }
 
-  SearchState state;
-  state.Reset(source);
+  // The search state lives in Nodes itself: every node is written once here
+  // and then only where the search touches it, which costs less than keeping
+  // a copy and writing all of it back at the end.
+  for (GraphNode& node : Nodes) {
+    node.VisitNumber = -1;
+    node.Distance = -1;
+    node.TempVar = kNoOffer;
+  }
+  Nodes[source].VisitNumber = 1;
+  Nodes[source].Distance = 0;
+  Nodes[source].TempVar = 0;
+
+  Candidates candidates(source);
   std::int32_t current = source;
   std::int32_t visitCounter = 1;
   for (;;) {
+    // Slot by slot rather than through Links() and Weights(), whose copies
+    // the compiler keeps on the stack and reads back.
     const GraphNode& node = Nodes[current];
-    const std::array<std::int32_t, 4> links = node.Links();
-    const std::array<double, 4> weights = node.Weights();
-    for (std::size_t slot = 0; slot < links.size(); ++slot) {
-      if (IsNodeIndex(links[slot]))
-        state.Offer(links[slot], state.distance[current] + weights[slot]);
-    }
+    const auto relax = [&](std::int32_t link, double weight) {
+      if (!IsNodeIndex(link)) return;
+      GraphNode& neighbour = Nodes[link];
+      neighbour.TempVar = MIN(node.Distance + weight, neighbour.TempVar);
+      candidates.Offered(link, neighbour.TempVar);
+    };
+    relax(node.Link1, node.Weight1);
+    relax(node.Link2, node.Weight2);
+    relax(node.Link3, node.Weight3);
+    relax(node.Link4, node.Weight4);
 
-    const std::int32_t chosen = state.Select();
+    const std::int32_t chosen = candidates.Select();
     if (chosen < 0) {
       // Only a table with negative or NaN weights gets here: every node that
       // is left has a value the selection refuses, so the destination can
       // never be settled.
-      state.CopyTo(Nodes);
       Path.clear();
       PathLength = 0;
       return false;
     }
-    state.Settle(chosen, ++visitCounter);
+    candidates.Remove(chosen);
+    Nodes[chosen].VisitNumber = ++visitCounter;
+    Nodes[chosen].Distance = Nodes[chosen].TempVar;
     if (chosen == destination) break;
     current = chosen;
   }
-  state.CopyTo(Nodes);
 
   // Walk back from the destination, each step to a settled neighbour whose
   // distance is exactly one link's weight shorter.
@@ -176,8 +192,8 @@ bool Network::DijkstraSearch(std::int32_t source, std::int32_t destination) {
     const std::array<double, 4> weights = node.Weights();
     for (std::size_t slot = 0; slot < links.size(); ++slot) {
       const std::int32_t neighbour = links[slot];
-      if (IsNodeIndex(neighbour) && state.visit[neighbour] >= 0 &&
-          state.distance[walk] - state.distance[neighbour] == weights[slot]) {
+      if (IsNodeIndex(neighbour) && Nodes[neighbour].VisitNumber >= 0 &&
+          node.Distance - Nodes[neighbour].Distance == weights[slot]) {
         Path.push_back(neighbour);
         ++PathLength;
         walk = neighbour;

@@ -1,7 +1,7 @@
 // The search written the plain way: every step exactly as the algorithm
 // reads, on the GraphNode records themselves, with a linear scan for the
-// selection. Network::DijkstraSearch keeps its working state elsewhere for
-// speed; the tests hold the two side by side to show that every answer,
+// selection. Network::DijkstraSearch keeps the nodes it may choose apart
+// for speed; the tests hold the two side by side to show that every answer,
 // route, search state and tie-break is the same.
 #pragma once
 
@@ -22,7 +22,9 @@ struct Result {
 inline bool IsLink(std::int32_t v) { return Network::IsNodeIndex(v); }
 
 // Runs on `nodes` in place, like the real search, and returns the route.
-// Expects a table on which the settle loop can always choose a node.
+// Where the plain scan finds no node to choose it would keep its previous
+// choice and never end; like the real search, this one then answers false
+// with an empty route.
 inline Result Search(std::array<GraphNode, Network::NodeCount>& nodes, std::int32_t source,
                      std::int32_t destination) {
   Result result;
@@ -41,7 +43,6 @@ inline Result Search(std::array<GraphNode, Network::NodeCount>& nodes, std::int3
   nodes[source].TempVar = 0;
   std::int32_t visit = 1;
   std::int32_t current = source;
-  std::int32_t chosen = 0;
   for (;;) {
     const GraphNode& c = nodes[current];
     const auto links = c.Links();
@@ -52,12 +53,14 @@ inline Result Search(std::array<GraphNode, Network::NodeCount>& nodes, std::int3
       n.TempVar = Network::MIN(c.Distance + weights[k], n.TempVar);
     }
     double best = 100999;
+    std::int32_t chosen = -1;
     for (std::int32_t j = 0; j < Network::NodeCount; ++j) {
       if (best >= nodes[j].TempVar && nodes[j].TempVar >= 0 && nodes[j].VisitNumber < 0) {
         chosen = j;
         best = nodes[j].TempVar;
       }
     }
+    if (chosen < 0) return result;
     ++visit;
     nodes[chosen].VisitNumber = visit;
     nodes[chosen].Distance = nodes[chosen].TempVar;

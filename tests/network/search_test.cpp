@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <random>
@@ -18,7 +21,12 @@ struct NodeState {
   std::int32_t visit;
   double distance;
   double tentative;
-  bool operator==(const NodeState&) const = default;
+  // Bit for bit, so that a NaN matches the same NaN and the two zeros differ.
+  bool operator==(const NodeState& other) const {
+    return visit == other.visit && Bits(distance) == Bits(other.distance) &&
+           Bits(tentative) == Bits(other.tentative);
+  }
+  static std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 };
 
 std::ostream& operator<<(std::ostream& os, const NodeState& s) {
@@ -220,12 +228,30 @@ TEST_F(SearchTest, EveryOrderedPairAgreesWithTheAllPairsOracle) {
   EXPECT_EQ(network.Path, (Route{32, 31, 29, 18, 19, 20, 21, 17, 22, 27, 28, 37, 38, 39}));
 }
 
+using WeightPick = double (*)(std::mt19937&);
+
+double SmallWholeWeight(std::mt19937& rng) { return std::uniform_int_distribution<int>(1, 3)(rng); }
+
+// Mostly small whole weights, so that routes still form, and now and then one
+// whose offers meet the edges of the selection: exactly 99999, or above it so
+// that 99999 stands, either way leaving an offered node level with the nodes
+// that received none; NaN, which the selection refuses until the next offer
+// replaces it whatever its size, so that a node can be chosen above 99999 or
+// stay above the ceiling of 100999 for good; and infinity.
+double EdgeWeight(std::mt19937& rng) {
+  constexpr double kEdges[] = {99998, 99999, 100000, 100500, 100999, 101000,
+                               std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+  if (std::uniform_int_distribution<int>(0, 99)(rng) < 75) return SmallWholeWeight(rng);
+  return kEdges[std::uniform_int_distribution<std::size_t>(0, std::size(kEdges) - 1)(rng)];
+}
+
 // Networks full of equal weights, one-sided links, gaps between filled slots
 // and unreachable nodes, where any difference in the order of settling or in
 // the choice of walk steps would show.
-Network RandomNetwork(std::mt19937& rng) {
+Network RandomNetwork(std::mt19937& rng, WeightPick pickWeight) {
   Network network;
-  std::uniform_int_distribution<int> node(0, 39), weight(1, 3), percent(0, 99);
+  std::uniform_int_distribution<int> node(0, 39), percent(0, 99);
   for (int i = 0; i < 40; ++i) {
     network.Nodes[i].Index = i;
     network.Nodes[i].Link1 = network.Nodes[i].Link2 = -1;
@@ -252,22 +278,29 @@ Network RandomNetwork(std::mt19937& rng) {
     if (a == b) continue;
     const int sa = freeSlot(a), sb = freeSlot(b);
     if (sa < 0 || sb < 0) continue;
-    const double w = weight(rng);
+    const double w = pickWeight(rng);
     set(a, sa, b, w);
     if (percent(rng) >= 8) set(b, sb, a, percent(rng) < 3 ? w + 1 : w);
   }
   return network;
 }
 
-TEST(SearchModelTest, MatchesThePlainAlgorithmOnRandomNetworks) {
+struct Outcomes {
+  int failed = 0;
+  int withoutChoice = 0;        // failed before the walk: no node was left to choose
+  int settledAboveNoOffer = 0;  // settled a node above 99999
+};
+
+// Runs every ordered pair on 60 random networks with the real search and with
+// the plain one and expects the same answer, route, tick reads and node state.
+void CompareWithThePlainAlgorithm(WeightPick pickWeight, Outcomes& outcomes) {
   const std::uint32_t seed = testing::UnitTest::GetInstance()->random_seed();
   std::mt19937 rng(seed);
   // The clock advances 10 ms a reading, so a walk that is stuck fails after
   // about a hundred steps while a real route never comes near the limit.
   ScriptedTicks ticks({0}, 10);
-  int failures = 0;
   for (int n = 0; n < 60; ++n) {
-    const Network start = RandomNetwork(rng);
+    const Network start = RandomNetwork(rng, pickWeight);
     Network fast = start;
     auto nodes = start.Nodes;
     for (int s = 0; s < 40; ++s) {
@@ -285,11 +318,31 @@ TEST(SearchModelTest, MatchesThePlainAlgorithmOnRandomNetworks) {
           ASSERT_EQ(StateOf(fast, i), (NodeState{nodes[i].VisitNumber, nodes[i].Distance, nodes[i].TempVar}))
               << "node " << i;
         }
-        failures += expected.found ? 0 : 1;
+        outcomes.failed += expected.found ? 0 : 1;
+        outcomes.withoutChoice += expected.path.empty() ? 1 : 0;
+        if (s != t && std::any_of(nodes.begin(), nodes.end(), [](const GraphNode& g) {
+              return g.VisitNumber >= 0 && g.Distance > 99999;
+            }))
+          ++outcomes.settledAboveNoOffer;
       }
     }
   }
-  EXPECT_GT(failures, 0) << "the networks should include failing searches";
+}
+
+TEST(SearchModelTest, MatchesThePlainAlgorithmOnRandomNetworks) {
+  Outcomes outcomes;
+  ASSERT_NO_FATAL_FAILURE(CompareWithThePlainAlgorithm(&SmallWholeWeight, outcomes));
+  EXPECT_GT(outcomes.failed, 0) << "the networks should include failing searches";
+}
+
+// The selection keeps the nodes without an offer apart from the offered ones
+// and gives each offered node a key of its own; these weights make the two
+// meet at 99999 and drive keys past it, to the ceiling and beyond.
+TEST(SearchModelTest, MatchesThePlainAlgorithmAtTheEdgesOfTheSelection) {
+  Outcomes outcomes;
+  ASSERT_NO_FATAL_FAILURE(CompareWithThePlainAlgorithm(&EdgeWeight, outcomes));
+  EXPECT_GT(outcomes.withoutChoice, 0) << "some destinations should never be chosen";
+  EXPECT_GT(outcomes.settledAboveNoOffer, 0) << "some nodes should be chosen above 99999";
 }
 
 }  // namespace

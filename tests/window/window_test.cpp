@@ -103,6 +103,8 @@ void WindowTest::controlsStandWhereTheDesignPutsThem() {
     // The window-font labels in the details panel are opaque, the
     // fixed-pitch ones let the window show through.
     QCOMPARE(label->autoFillBackground(), parentName == "Frame1" || name == "lblmisc");
+    // The credit line keeps its size, so its text must fit inside it.
+    if (name == "lblmisc") QVERIFY(label->sizeHint().width() <= geometry.width());
   } else if (auto* button = qobject_cast<QPushButton*>(control)) {
     QCOMPARE(button->text(), text);
   } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
