@@ -8,12 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <map>
-#include <string>
 
 #include "boost_comparison.h"
 #include "network.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -47,41 +45,12 @@ void BM_BoostSearch(benchmark::State& state) {
 BENCHMARK(BM_OurSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoostSearch)->Unit(benchmark::kMicrosecond);
 
-// The console output, and the time per search of each benchmark: the median
-// when the runs are repeated, else the single run.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const bool stands =
-          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
-      if (stands && !run.error_occurred) {
-        nsPerSearch_[run.run_name.function_name] = run.GetAdjustedRealTime() /
-                                                   benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9 /
-                                                   static_cast<double>(kPairs);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintSummary() const {
-    const auto ours = nsPerSearch_.find("BM_OurSearch");
-    const auto boost = nsPerSearch_.find("BM_BoostSearch");
-    if (ours == nsPerSearch_.end() || boost == nsPerSearch_.end()) return;
-    std::printf("per search: ours %.1f ns, Boost %.1f ns, ours / Boost %.3f\n", ours->second, boost->second,
-                ours->second / boost->second);
-  }
-
- private:
-  std::map<std::string, double> nsPerSearch_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
+  RatioReporter reporter("BM_OurSearch", "BM_BoostSearch", static_cast<double>(kPairs), "per search");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();
   benchmark::Shutdown();

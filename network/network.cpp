@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::array<std::int32_t GraphNode::*, 4> kLinkSlots{
-    &GraphNode::Link1, &GraphNode::Link2, &GraphNode::Link3, &GraphNode::Link4};
-constexpr std::array<double GraphNode::*, 4> kWeightSlots{
-    &GraphNode::Weight1, &GraphNode::Weight2, &GraphNode::Weight3, &GraphNode::Weight4};
+constexpr std::array<std::int32_t GraphNode::*, 4> kLinkSlots{&GraphNode::Link1, &GraphNode::Link2,
+                                                              &GraphNode::Link3, &GraphNode::Link4};
+constexpr std::array<double GraphNode::*, 4> kWeightSlots{&GraphNode::Weight1, &GraphNode::Weight2,
+                                                          &GraphNode::Weight3, &GraphNode::Weight4};
 
 constexpr double kNoOffer = 99999;
 // The selection starts above kNoOffer, so a node that has received no offer
@@ -218,8 +218,7 @@ std::int32_t Network::ClosestNode(std::int32_t x, std::int32_t y) const {
   return bestNode;
 }
 
-std::int32_t Network::PointDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                                    std::int32_t y2) {
+std::int32_t Network::PointDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const auto dx = static_cast<double>(std::int64_t{x1} - x2);
   const auto dy = static_cast<double>(std::int64_t{y1} - y2);
   const double length = std::nearbyint(std::sqrt(dx * dx + dy * dy));

@@ -61,9 +61,7 @@ class Network {
   static constexpr std::int32_t WalkLimitMs = 1000;
 
   // True for a value that names a node: 0 to NodeCount - 1.
-  static constexpr bool IsNodeIndex(std::int32_t value) {
-    return value >= 0 && value < NodeCount;
-  }
+  static constexpr bool IsNodeIndex(std::int32_t value) { return value >= 0 && value < NodeCount; }
 
   std::array<NodePos, NodeCount> NodePositions{};
   std::array<GraphNode, NodeCount> Nodes{};
@@ -112,8 +110,7 @@ class Network {
   // number. Computed in 64-bit integers and doubles, so any four 32-bit values
   // are safe; a distance above INT32_MAX (possible only for points more than
   // 2^31 pixels apart) gives INT32_MAX.
-  static std::int32_t PointDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                                    std::int32_t y2);
+  static std::int32_t PointDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
   // The lesser of two values: b when a > b, otherwise a (so a on equal values,
   // and a when either is NaN).

@@ -13,8 +13,8 @@ std::uint32_t SystemTicks() {
   // is ample for a limit of a second. The search reads it at every walk step.
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-  const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
-                  static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
+  const auto ms =
+      static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
   return static_cast<std::uint32_t>(ms);
 }
 

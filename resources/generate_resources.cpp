@@ -78,9 +78,7 @@ struct Grid {
   Grid(int w, int h, T fill) : width(w), height(h), cells(std::size_t(w) * std::size_t(h), fill) {}
   typename std::vector<T>::reference at(int x, int y) { return cells[index(x, y)]; }
   typename std::vector<T>::const_reference at(int x, int y) const { return cells[index(x, y)]; }
-  std::size_t index(int x, int y) const {
-    return std::size_t(y) * std::size_t(width) + std::size_t(x);
-  }
+  std::size_t index(int x, int y) const { return std::size_t(y) * std::size_t(width) + std::size_t(x); }
 };
 
 std::vector<Segment> NetworkSegments() {
@@ -96,8 +94,7 @@ std::vector<Segment> NetworkSegments() {
     }
   }
   const NodePos exit = network.NodePositions[kEastExitNode];
-  segments.push_back(
-      {double(exit.X), double(exit.Y), kMapWidth + 2 * kCorridorBase, double(exit.Y)});
+  segments.push_back({double(exit.X), double(exit.Y), kMapWidth + 2 * kCorridorBase, double(exit.Y)});
   return segments;
 }
 
@@ -113,8 +110,8 @@ double SquaredDistanceToSegment(double x, double y, const Segment& s) {
 // Between -1 and 1; the three waves run in different directions so that no
 // two corridors bulge in step.
 double Wander(double x, double y) {
-  return 0.5 * std::sin(0.045 * x + 0.031 * y + 1.3) +
-         0.3 * std::sin(-0.027 * x + 0.062 * y + 4.1) + 0.2 * std::sin(0.083 * x - 0.052 * y + 2.2);
+  return 0.5 * std::sin(0.045 * x + 0.031 * y + 1.3) + 0.3 * std::sin(-0.027 * x + 0.062 * y + 4.1) +
+         0.2 * std::sin(0.083 * x - 0.052 * y + 2.2);
 }
 
 // Felzenszwalb and Huttenlocher's squared Euclidean distance transform: for
@@ -139,8 +136,7 @@ Grid<double> SquaredDistanceTo(const Grid<bool>& feature) {
       double s = 0;
       for (;;) {
         const int v = apex[std::size_t(k)];
-        s = ((f[std::size_t(q)] + double(q) * q) - (f[std::size_t(v)] + double(v) * v)) /
-            (2.0 * (q - v));
+        s = ((f[std::size_t(q)] + double(q) * q) - (f[std::size_t(v)] + double(v) * v)) / (2.0 * (q - v));
         if (s > start[std::size_t(k)]) break;
         --k;
       }
@@ -172,8 +168,7 @@ Grid<double> SquaredDistanceTo(const Grid<bool>& feature) {
 
 Grid<bool> Not(const Grid<bool>& grid) {
   Grid<bool> result(grid.width, grid.height, false);
-  std::transform(grid.cells.begin(), grid.cells.end(), result.cells.begin(),
-                 [](bool b) { return !b; });
+  std::transform(grid.cells.begin(), grid.cells.end(), result.cells.begin(), [](bool b) { return !b; });
   return result;
 }
 
@@ -419,8 +414,7 @@ QByteArray IcoImage(const QImage& icon) {
         continue;
       }
       const auto entry = std::find(kPalette.begin(), kPalette.end(), pixel & 0xffffff);
-      if (entry == kPalette.end())
-        qFatal("icon colour %06x is not in the palette", pixel & 0xffffff);
+      if (entry == kPalette.end()) qFatal("icon colour %06x is not in the palette", pixel & 0xffffff);
       const int index = int(entry - kPalette.begin());
       char& pair = colour[row * colourRow + x / 2];
       pair = char(pair | (x % 2 == 0 ? index << 4 : index));
@@ -430,11 +424,10 @@ QByteArray IcoImage(const QImage& icon) {
   QByteArray image;
   QDataStream out(&image, QIODevice::WriteOnly);
   out.setByteOrder(QDataStream::LittleEndian);
-  out << quint32(40) << qint32(width) << qint32(2 * height) << quint16(1) << quint16(4)
-      << quint32(0) << quint32(colour.size() + mask.size()) << qint32(0) << qint32(0)
-      << quint32(kPalette.size()) << quint32(0);
-  for (QRgb c : kPalette)
-    out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
+  out << quint32(40) << qint32(width) << qint32(2 * height) << quint16(1) << quint16(4) << quint32(0)
+      << quint32(colour.size() + mask.size()) << qint32(0) << qint32(0) << quint32(kPalette.size())
+      << quint32(0);
+  for (QRgb c : kPalette) out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
   return image + colour + mask;
 }
 
@@ -451,11 +444,33 @@ QByteArray IcoFile(const std::vector<QImage>& icons) {
   out << quint16(0) << quint16(1) << quint16(icons.size());
   quint32 offset = kDirectorySize + kEntrySize * quint32(icons.size());
   for (std::size_t i = 0; i < icons.size(); ++i) {
-    out << quint8(icons[i].width()) << quint8(icons[i].height()) << quint8(kPalette.size())
-        << quint8(0) << quint16(1) << quint16(4) << quint32(images[i].size()) << offset;
+    out << quint8(icons[i].width()) << quint8(icons[i].height()) << quint8(kPalette.size()) << quint8(0)
+        << quint16(1) << quint16(4) << quint32(images[i].size()) << offset;
     offset += quint32(images[i].size());
   }
   for (const QByteArray& image : images) file += image;
+  return file;
+}
+
+// A 24-bit bitmap stored top-down (a negative height): its rows are then in
+// the order the program shows them and can be used in place, undecoded.
+QByteArray TopDownBitmap(const QImage& picture) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  const quint32 rowBytes = (quint32(rgb.width()) * 3 + 3) / 4 * 4;
+  constexpr quint32 kHeaders = 14 + 40;
+  const quint32 pixelBytes = rowBytes * quint32(rgb.height());
+
+  QByteArray file;
+  QDataStream out(&file, QIODevice::WriteOnly);
+  out.setByteOrder(QDataStream::LittleEndian);
+  out << quint8('B') << quint8('M') << quint32(kHeaders + pixelBytes) << quint32(0) << kHeaders;
+  out << quint32(40) << qint32(rgb.width()) << qint32(-rgb.height()) << quint16(1) << quint16(24)
+      << quint32(0) << pixelBytes << qint32(3780) << qint32(3780) << quint32(0) << quint32(0);
+  for (int y = 0; y < rgb.height(); ++y) {
+    const uchar* row = rgb.constScanLine(y);
+    for (int x = 0; x < rgb.width(); ++x) out << row[3 * x + 2] << row[3 * x + 1] << row[3 * x];
+    for (quint32 pad = quint32(rgb.width()) * 3; pad < rowBytes; ++pad) out << quint8(0);
+  }
   return file;
 }
 
@@ -473,13 +488,12 @@ int main(int argc, char** argv) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   const std::vector<QImage> icons{DrawArrow(32), DrawArrow(16)};
-  bool written = DrawMap().save(out.filePath("map.png")) &&
+  bool written = WriteFile(out.filePath("map.bmp"), TopDownBitmap(DrawMap())) &&
                  WriteFile(out.filePath("icon.ico"), IcoFile(icons));
   // The icon theme's layout, as installed under share/icons/hicolor.
   for (const QImage& icon : icons) {
     const QString folder = QString("icons/%1x%1").arg(icon.width());
-    written =
-        written && out.mkpath(folder) && icon.save(out.filePath(folder + "/dijkstra-demo.png"));
+    written = written && out.mkpath(folder) && icon.save(out.filePath(folder + "/dijkstra-demo.png"));
   }
   if (!written) {
     std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[1]);

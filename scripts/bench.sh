@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the benchmark with the program's own optimisation (RelWithDebInfo,
-# -O2) in build-bench/ and times our search against Boost's over all 1,600
-# ordered pairs: ten repetitions in random order, reported as mean, median
-# and spread, then one line with the median time per search of each and
-# their ratio. Any arguments go to the benchmark, e.g.
-# --benchmark_repetitions=30.
+# Builds the benchmarks with the program's own optimisation (RelWithDebInfo,
+# -O2) in build-bench/ and runs all three:
+#   - our search against Boost's over all 1,600 ordered pairs, ten
+#     repetitions in random order;
+#   - the Benchmark command against the bare searches and event processing
+#     it is made of;
+#   - start-up time and peak memory against a bare Qt window, on the X server
+#     in DISPLAY if one is set, otherwise on Qt's offscreen platform.
+# Each ends with a line that gives its ratio.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,6 +16,10 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build-bench"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDIJKSTRA_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target network_benchmark
+cmake --build "$build" --target network_benchmark command_benchmark startup_bench
+
 "$build/bench/network_benchmark" --benchmark_repetitions=10 \
-  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true "$@"
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+"$build/bench/command_benchmark" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+if [ -z "${DISPLAY:-}" ]; then export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}; fi
+"$build/bench/startup_bench" 41

@@ -3,7 +3,8 @@
 #include "number_text.h"
 
 QString SearchTimeText(FixedPoint milliseconds) {
-  return QStringLiteral("Dijkstra Search took ") + NumberText(milliseconds) + QStringLiteral("ms to complete");
+  return QStringLiteral("Dijkstra Search took ") + NumberText(milliseconds) +
+         QStringLiteral("ms to complete");
 }
 
 QString NoPathText() { return QStringLiteral("A path could not be found within 1 second..."); }
@@ -12,7 +13,8 @@ QString RouteText(const std::vector<std::int32_t>& path, double distance) {
   QString route;
   for (const std::int32_t node : path) route += NumberText(node) + QLatin1Char('-');
   route.chop(1);
-  return QStringLiteral("Path: ") + route + QStringLiteral(" (Dist: ") + NumberText(distance) + QLatin1Char(')');
+  return QStringLiteral("Path: ") + route + QStringLiteral(" (Dist: ") + NumberText(distance) +
+         QLatin1Char(')');
 }
 
 QString BenchmarkResultsText(std::int16_t successCount, FixedPoint totalTime) {

@@ -14,6 +14,7 @@
 
 #include "command_texts.h"
 #include "hires_counter.h"
+#include "map_bitmap.h"
 #include "map_picture.h"
 #include "message_box.h"
 #include "node_marker.h"
@@ -66,17 +67,17 @@ QLabel* AutoSizedLabel(const char* name, const QString& text, QPoint topLeft, QW
 }  // namespace
 
 frmMain::frmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(Title());
   setWindowIcon(QIcon(QStringLiteral(":/icon.ico")));
   setFont(QFont(QStringLiteral("Verdana"), 9));
   setFixedSize(kInnerSize);
-  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kInnerSize,
-                                  screen()->availableGeometry()));
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kInnerSize, screen()->availableGeometry()));
 
-  picMain = Named(new MapPicture(QImage(QStringLiteral(":/map.png")), this), "picMain");
+  picMain = Named(new MapPicture(EmbeddedBitmap(QStringLiteral(":/map.bmp")), this), "picMain");
   picMain->setGeometry(8, 8, 640, 327);
   picMain->setFocusPolicy(Qt::StrongFocus);
   shpSourceNode = Named(new NodeMarker(QColor(255, 128, 128), picMain->overlay()), "shpSourceNode");
@@ -85,7 +86,8 @@ frmMain::frmMain(QWidget* parent)
   shpDestNode->move(176, 160);
 
   lblClosestSrc = AutoSizedLabel("lblClosestSrc", QStringLiteral("Closest Node To Src: ??"), {8, 352}, this);
-  lblClosestDest = AutoSizedLabel("lblClosestDest", QStringLiteral("Clostest Node To Dest: ??"), {8, 368}, this);
+  lblClosestDest =
+      AutoSizedLabel("lblClosestDest", QStringLiteral("Clostest Node To Dest: ??"), {8, 368}, this);
   lblPath = AutoSizedLabel("lblPath", QStringLiteral("Path: ??"), {8, 384}, this);
   for (QLabel* label : {lblClosestSrc, lblClosestDest, lblPath}) {
     label->setFont(FixedCellFont());
@@ -101,8 +103,9 @@ frmMain::frmMain(QWidget* parent)
     button->setDefault(false);
   }
 
-  lblmisc = Named(new QLabel(QStringLiteral("Dijkstra's shortest-path search on a road network of 40 nodes"), this),
-                  "lblmisc");
+  lblmisc =
+      Named(new QLabel(QStringLiteral("Dijkstra's shortest-path search on a road network of 40 nodes"), this),
+            "lblmisc");
   lblmisc->setGeometry(8, 432, 457, 17);
   lblmisc->setAutoFillBackground(true);
 
@@ -148,7 +151,8 @@ void frmMain::DrawEdges() {
   for (const GraphNode& node : network_.Nodes) {
     for (const std::int32_t link : node.Links()) {
       if (!Network::IsNodeIndex(link)) continue;
-      picMain->drawLine(PointOf(network_.NodePositions[node.Index]), PointOf(network_.NodePositions[link]), kBlue);
+      picMain->drawLine(PointOf(network_.NodePositions[node.Index]), PointOf(network_.NodePositions[link]),
+                        kBlue);
     }
   }
 }

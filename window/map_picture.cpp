@@ -5,8 +5,8 @@
 
 MapPicture::MapPicture(const QImage& picture, QWidget* parent)
     : QFrame(parent),
-      picture_(picture.convertToFormat(QImage::Format_RGB32)),
-      image_(picture_),
+      picture_(picture),
+      image_(picture.convertToFormat(QImage::Format_RGB32)),
       overlay_(new QWidget(this)) {
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   // The picture covers the whole inner area; this shows only if it did not.
@@ -20,7 +20,7 @@ MapPicture::MapPicture(const QImage& picture, QWidget* parent)
 }
 
 void MapPicture::clear() {
-  image_ = picture_;
+  image_ = picture_.convertToFormat(QImage::Format_RGB32);
   update();
 }
 
@@ -54,7 +54,8 @@ void MapPicture::drawLine(QPointF from, QPointF to, QColor colour) {
 
 void MapPicture::Changed(QRectF area) {
   const int margin = drawWidth_ + 1;
-  update(area.toAlignedRect().adjusted(-margin, -margin, margin, margin).translated(contentsRect().topLeft()));
+  update(
+      area.toAlignedRect().adjusted(-margin, -margin, margin, margin).translated(contentsRect().topLeft()));
 }
 
 void MapPicture::paintEvent(QPaintEvent* event) {
@@ -65,7 +66,10 @@ void MapPicture::paintEvent(QPaintEvent* event) {
 
 void MapPicture::mousePressEvent(QMouseEvent* event) {
   const QPointF inMap = event->position() - contentsRect().topLeft();
-  if (!QRectF(QPointF(0, 0), contentsRect().size()).contains(inMap)) return;
+  // The map's pixels run from 0 up to, but not including, its width and
+  // height; the pixels beyond are the frame's.
+  const QSize area = contentsRect().size();
+  if (inMap.x() < 0 || inMap.y() < 0 || inMap.x() >= area.width() || inMap.y() >= area.height()) return;
   // Qt's left, right and middle buttons carry the values 1, 2 and 4.
   emit mouseDown(static_cast<int>(event->button()), static_cast<float>(inMap.x()),
                  static_cast<float>(inMap.y()));

@@ -48,6 +48,8 @@ class MapPicture : public QFrame {
   QPen Pen(QColor colour) const;
   void Changed(QRectF area);
 
+  // Kept in the form it came in, which may be the program's read-only
+  // embedded copy; the drawing goes into a converted copy of it.
   QImage picture_;
   QImage image_;
   int drawWidth_ = 1;

@@ -148,13 +148,9 @@ TEST(PointDistanceTest, RoundsToTheNearestWholeNumber) {
     std::int32_t x1, y1, x2, y2, expected;
   };
   const Case cases[] = {
-      {0, 0, 3, 4, 5},
-      {3, 4, 0, 0, 5},
-      {5, 7, 5, 7, 0},
-      {0, 0, 1, 1, 1},      // 1.41
-      {0, 0, 1, 2, 2},      // 2.24
-      {-3, -4, 0, 0, 5},
-      {175, 10, 225, 90, 94},  // 94.34
+      {0, 0, 3, 4, 5},   {3, 4, 0, 0, 5},        {5, 7, 5, 7, 0}, {0, 0, 1, 1, 1},  // 1.41
+      {0, 0, 1, 2, 2},                                                              // 2.24
+      {-3, -4, 0, 0, 5}, {175, 10, 225, 90, 94},                                    // 94.34
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
@@ -170,8 +166,8 @@ TEST(PointDistanceTest, ExtremeCoordinatesNeitherOverflowNorWrap) {
       {INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0},
       {INT_MAX, 0, INT_MAX - 3, 4, 5},
       {0, 0, INT_MAX, 0, INT_MAX},
-      {INT_MIN, 0, 0, 0, INT_MAX},           // 2^31 does not fit
-      {INT_MIN, 0, INT_MAX, 0, INT_MAX},     // 2^32 - 1
+      {INT_MIN, 0, 0, 0, INT_MAX},        // 2^31 does not fit
+      {INT_MIN, 0, INT_MAX, 0, INT_MAX},  // 2^32 - 1
       {INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX},
       {0, 0, 1'000'000'000, 1'000'000'000, 1'414'213'562},
   };

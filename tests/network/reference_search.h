@@ -77,8 +77,7 @@ inline Result Search(std::array<GraphNode, Network::NodeCount>& nodes, std::int3
     const auto weights = nodes[walk].Weights();
     for (int k = 0; k < 4; ++k) {
       const std::int32_t n = links[k];
-      if (IsLink(n) && nodes[n].VisitNumber >= 0 &&
-          nodes[walk].Distance - nodes[n].Distance == weights[k]) {
+      if (IsLink(n) && nodes[n].VisitNumber >= 0 && nodes[walk].Distance - nodes[n].Distance == weights[k]) {
         result.path.push_back(n);
         walk = n;
         break;

@@ -92,11 +92,8 @@ TEST_F(SearchTest, AmongEqualValuesTheHigherIndexIsSettledFirst) {
 TEST_F(SearchTest, UnsettledNodesHoldTheBestOfferOfTheirSettledNeighbours) {
   ASSERT_TRUE(network.DijkstraSearch(20, 26));
   EXPECT_EQ(network.Path, (Route{20, 26}));
-  ExpectStates({{20, {1, 0, 0}},
-                {26, {2, 38, 38}},
-                {16, {-1, -1, 67}},
-                {21, {-1, -1, 90}},
-                {19, {-1, -1, 115}}});
+  ExpectStates(
+      {{20, {1, 0, 0}}, {26, {2, 38, 38}}, {16, {-1, -1, 67}}, {21, {-1, -1, 90}}, {19, {-1, -1, 115}}});
 
   ASSERT_TRUE(network.DijkstraSearch(0, 2));
   EXPECT_EQ(network.Path, (Route{0, 1, 2}));
@@ -239,7 +236,12 @@ double SmallWholeWeight(std::mt19937& rng) { return std::uniform_int_distributio
 // replaces it whatever its size, so that a node can be chosen above 99999 or
 // stay above the ceiling of 100999 for good; and infinity.
 double EdgeWeight(std::mt19937& rng) {
-  constexpr double kEdges[] = {99998, 99999, 100000, 100500, 100999, 101000,
+  constexpr double kEdges[] = {99998,
+                               99999,
+                               100000,
+                               100500,
+                               100999,
+                               101000,
                                std::numeric_limits<double>::infinity(),
                                std::numeric_limits<double>::quiet_NaN()};
   if (std::uniform_int_distribution<int>(0, 99)(rng) < 75) return SmallWholeWeight(rng);

@@ -99,9 +99,14 @@ TEST_F(WalkLimitTest, AOneSidedLinkCannotBeWalkedBackAndTheWalkIsNotReversed) {
 TEST_F(WalkLimitTest, SourceOrDestinationOutsideTheNetworkChangesNothing) {
   ASSERT_TRUE(network.DijkstraSearch(0, 2));
   const Network before = network;
-  const std::int32_t bad[][2] = {{-1, 5}, {5, -1}, {40, 5}, {5, 40}, {40, 40}, {-1, -1},
-                                 {std::numeric_limits<std::int32_t>::min(),
-                                  std::numeric_limits<std::int32_t>::max()}};
+  const std::int32_t bad[][2] = {
+      {-1, 5},
+      {5, -1},
+      {40, 5},
+      {5, 40},
+      {40, 40},
+      {-1, -1},
+      {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}};
   for (const auto& pair : bad) {
     SCOPED_TRACE(testing::Message() << pair[0] << " -> " << pair[1]);
     EXPECT_FALSE(network.DijkstraSearch(pair[0], pair[1]));

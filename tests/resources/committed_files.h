@@ -8,9 +8,7 @@
 
 #include <map>
 
-inline QString CommittedFile(const QString& name) {
-  return QStringLiteral(RESOURCES_DIR "/") + name;
-}
+inline QString CommittedFile(const QString& name) { return QStringLiteral(RESOURCES_DIR "/") + name; }
 
 inline QByteArray FileBytes(const QString& path) {
   QFile file(path);

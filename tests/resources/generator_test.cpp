@@ -20,8 +20,7 @@ TEST(Generator, ReproducesTheCommittedFiles) {
   ASSERT_EQ(run.exitStatus(), QProcess::NormalExit);
   ASSERT_EQ(run.exitCode(), 0) << GENERATE_RESOURCES " failed";
 
-  for (const char* picture :
-       {"map.png", "icons/32x32/dijkstra-demo.png", "icons/16x16/dijkstra-demo.png"}) {
+  for (const char* picture : {"map.bmp", "icons/32x32/dijkstra-demo.png", "icons/16x16/dijkstra-demo.png"}) {
     SCOPED_TRACE(picture);
     const QImage committed(CommittedFile(picture));
     const QImage generated(output.filePath(picture));
@@ -30,6 +29,8 @@ TEST(Generator, ReproducesTheCommittedFiles) {
     EXPECT_EQ(generated.format(), committed.format());
     EXPECT_TRUE(generated == committed) << "the committed picture is not what the generator draws";
   }
+  EXPECT_TRUE(FileBytes(output.filePath("map.bmp")) == FileBytes(CommittedFile("map.bmp")))
+      << "the committed map is not what the generator writes";
   const QByteArray icon = FileBytes(output.filePath("icon.ico"));
   ASSERT_FALSE(icon.isEmpty());
   EXPECT_TRUE(icon == FileBytes(CommittedFile("icon.ico")))

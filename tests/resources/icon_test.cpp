@@ -141,8 +141,7 @@ TEST_P(Arrow, PointsRight) {
   EXPECT_TRUE(Opaque(tip, size / 2 - 1) || Opaque(tip, size / 2)) << "the tip is off the middle";
   EXPECT_GT(2 * base, tail + tip) << "the head's base is in the left half";
   EXPECT_LT(base, tip);
-  EXPECT_GE(height[std::size_t(base)], 2 * height[std::size_t(tail)])
-      << "the head is no wider than the tail";
+  EXPECT_GE(height[std::size_t(base)], 2 * height[std::size_t(tail)]) << "the head is no wider than the tail";
 }
 
 // The desktop's icon theme shows the PNG copies; they must be the same

@@ -143,7 +143,7 @@ class MapAnalysis {
 };
 
 const MapAnalysis& CommittedMap() {
-  static const MapAnalysis analysis(QImage(CommittedFile("map.png")));
+  static const MapAnalysis analysis(QImage(CommittedFile("map.bmp")));
   return analysis;
 }
 
@@ -151,35 +151,39 @@ class MapPicture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(CommittedMap().image.size(), QSize(kWidth, kHeight))
-        << "cannot read " << CommittedFile("map.png").toStdString() << " as a map picture";
+        << "cannot read " << CommittedFile("map.bmp").toStdString() << " as a map picture";
   }
   const MapAnalysis& map = CommittedMap();
 };
 
 // The window draws the network at the picture's own pixel coordinates, so
 // the picture must be exactly this size, and the colours are given as plain
-// 24-bit RGB.
-TEST(MapFile, IsA636By323RgbPngWithoutAlpha) {
-  const QByteArray png = FileBytes(CommittedFile("map.png"));
-  ASSERT_GE(png.size(), 33);
-  EXPECT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1a\n"));
-  EXPECT_EQ(png.mid(12, 4), QByteArray("IHDR"));
-  const auto bigEndian = [&](int at) {
-    return quint32(uchar(png[at])) << 24 | quint32(uchar(png[at + 1])) << 16 |
-           quint32(uchar(png[at + 2])) << 8 | quint32(uchar(png[at + 3]));
+// 24-bit RGB. Stored top-down and uncompressed, its rows can be shown where
+// they lie.
+TEST(MapFile, IsA636By323TopDown24BitBitmap) {
+  const QByteArray bmp = FileBytes(CommittedFile("map.bmp"));
+  ASSERT_GE(bmp.size(), 54);
+  const auto little = [&](int at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | uchar(bmp[at + i]);
+    return value;
   };
-  EXPECT_EQ(bigEndian(16), quint32(kWidth));
-  EXPECT_EQ(bigEndian(20), quint32(kHeight));
-  EXPECT_EQ(png[24], 8) << "bits per channel";
-  EXPECT_EQ(png[25], 2) << "colour type: 2 is RGB without alpha";
+  EXPECT_EQ(bmp.left(2), QByteArray("BM"));
+  EXPECT_EQ(little(2, 4), quint32(bmp.size())) << "file size";
+  EXPECT_EQ(little(14, 4), 40u) << "BITMAPINFOHEADER";
+  EXPECT_EQ(qint32(little(18, 4)), kWidth);
+  EXPECT_EQ(qint32(little(22, 4)), -kHeight) << "a negative height: rows top-down";
+  EXPECT_EQ(little(28, 2), 24u) << "bits per pixel";
+  EXPECT_EQ(little(30, 4), 0u) << "no compression";
+  EXPECT_EQ(little(10, 4) + quint32(kWidth * 3 * kHeight), quint32(bmp.size()));
 }
 
 // The window loads the picture from the resource, so that copy must be the
 // committed file, byte for byte.
 TEST(MapFile, IsEmbeddedAsItIsCommitted) {
-  const QByteArray embedded = FileBytes(":/map.png");
-  ASSERT_FALSE(embedded.isEmpty()) << ":/map.png is not in the linked resources";
-  EXPECT_TRUE(embedded == FileBytes(CommittedFile("map.png"))) << "the embedded copy is stale";
+  const QByteArray embedded = FileBytes(":/map.bmp");
+  ASSERT_FALSE(embedded.isEmpty()) << ":/map.bmp is not in the linked resources";
+  EXPECT_TRUE(embedded == FileBytes(CommittedFile("map.bmp"))) << "the embedded copy is stale";
 }
 
 TEST_F(MapPicture, HasNineSizeableObstaclesSeveralRunningOffTheEdge) {
@@ -206,8 +210,7 @@ QPointF NodePoint(const Network& network, std::int32_t node) {
 
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
   const QPointF ab = b - a;
-  const double t =
-      std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+  const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
   return QLineF(p, a + t * ab).length();
 }
 
@@ -217,8 +220,7 @@ std::vector<Feature> Nodes() {
   std::vector<Feature> nodes;
   for (std::int32_t i = 0; i < Network::NodeCount; ++i) {
     const QPointF at = NodePoint(network, i);
-    nodes.push_back(
-        {"node " + std::to_string(i), [at](QPointF p) { return QLineF(at, p).length(); }});
+    nodes.push_back({"node " + std::to_string(i), [at](QPointF p) { return QLineF(at, p).length(); }});
   }
   return nodes;
 }
@@ -276,8 +278,7 @@ TEST_P(NetworkClearance, KeepsItsDistanceFromEveryObstaclePixel) {
   RecordProperty(key, tightest.feature);
   RecordProperty(key + "_clearance", std::to_string(tightest.distance));
   EXPECT_GE(tightest.distance, GetParam().least)
-      << tightest.feature << " is only " << tightest.distance
-      << " px from the nearest obstacle pixel";
+      << tightest.feature << " is only " << tightest.distance << " px from the nearest obstacle pixel";
 }
 
 INSTANTIATE_TEST_SUITE_P(MapPicture, NetworkClearance,
@@ -301,8 +302,7 @@ TEST_F(MapPicture, GroundFormsCorridorsAlongTheLinks) {
     for (int x = 0; x < kWidth; ++x) {
       if (map.Label(x, y) != 0) continue;
       double nearest = std::numeric_limits<double>::infinity();
-      for (const Feature& link : links)
-        nearest = std::min(nearest, link.distanceFrom(QPointF(x, y)));
+      for (const Feature& link : links) nearest = std::min(nearest, link.distanceFrom(QPointF(x, y)));
       ++ground;
       nearLink += nearest <= 20 ? 1 : 0;
       if (nearest > farthest) {
@@ -314,8 +314,8 @@ TEST_F(MapPicture, GroundFormsCorridorsAlongTheLinks) {
   EXPECT_LE(ground, kWidth * kHeight / 2) << "obstacles cover less than half the map";
   EXPECT_GE(nearLink, ground * 95 / 100)
       << ground - nearLink << " of " << ground << " white pixels lie over 20 px from any link";
-  EXPECT_LE(farthest, 40.0) << "white pixel (" << where.x() << ", " << where.y() << ") is "
-                            << farthest << " px from the nearest link";
+  EXPECT_LE(farthest, 40.0) << "white pixel (" << where.x() << ", " << where.y() << ") is " << farthest
+                            << " px from the nearest link";
 }
 
 // Pixels of one depth band inside the obstacles, for the colour checks.
@@ -323,8 +323,7 @@ std::vector<QPoint> PixelsAtDepth(const MapAnalysis& map, double from, double to
   std::vector<QPoint> band;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      if (map.Label(x, y) != 0 && map.Depth(x, y) >= from && map.Depth(x, y) <= to)
-        band.emplace_back(x, y);
+      if (map.Label(x, y) != 0 && map.Depth(x, y) >= from && map.Depth(x, y) <= to) band.emplace_back(x, y);
     }
   }
   return band;
@@ -372,8 +371,7 @@ TEST_F(MapPicture, RimsAreCyan) {
     const QRgb c = map.Colour(p.x(), p.y());
     cyan += std::abs(qRed(c) - 102) <= 50 && qGreen(c) >= 200 && qBlue(c) >= 220 ? 1 : 0;
   }
-  EXPECT_GE(double(cyan) / double(rim.size()), 0.8)
-      << cyan << " of " << rim.size() << " rim pixels are cyan";
+  EXPECT_GE(double(cyan) / double(rim.size()), 0.8) << cyan << " of " << rim.size() << " rim pixels are cyan";
 }
 
 // Blue to violet where each obstacle is deepest: blue well above green, and
@@ -397,8 +395,8 @@ TEST_F(MapPicture, ShadingChangesSmoothly) {
       if (q.x() >= kWidth || q.y() >= kHeight || map.Depth(q.x(), q.y()) < 5.0) continue;
       const QRgb a = map.Colour(p.x(), p.y());
       const QRgb b = map.Colour(q.x(), q.y());
-      const int jump = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                 std::abs(qBlue(a) - qBlue(b))});
+      const int jump = std::max(
+          {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
       ASSERT_LE(jump, 25) << Describe(p, a) << " but its neighbour " << Describe(q, b);
     }
   }

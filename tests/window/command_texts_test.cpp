@@ -83,7 +83,8 @@ void CommandTextsTest::numbersAsText_data() {
   QTest::newRow("fixed 0.0123") << NumberText(FixedPoint::FromTenThousandths(123)) << "0.0123";
   QTest::newRow("fixed 10.01") << NumberText(FixedPoint::FromTenThousandths(100100)) << "10.01";
   QTest::newRow("fixed negative") << NumberText(FixedPoint::FromTenThousandths(-513)) << "-0.0513";
-  QTest::newRow("fixed lowest") << NumberText(FixedPoint::FromTenThousandths(kMin64)) << "-922337203685477.5808";
+  QTest::newRow("fixed lowest") << NumberText(FixedPoint::FromTenThousandths(kMin64))
+                                << "-922337203685477.5808";
   QTest::newRow("double 100") << NumberText(100.0) << "100";
   QTest::newRow("double 99.9375") << NumberText(1599.0 / 1600 * 100) << "99.9375";
   QTest::newRow("double 0") << NumberText(0.0) << "0";
@@ -148,14 +149,21 @@ void CommandTextsTest::benchmarkResultsJoinTwoLinesWithALoneCarriageReturn_data(
   QTest::addColumn<qint64>("total");
   QTest::addColumn<QString>("share");
   QTest::addColumn<QString>("time");
-  QTest::newRow("all found, 0.0123 ms") << 1600 << qint64{1600 * 123} << "100" << "0.0123 ms";
-  QTest::newRow("one failed") << 1599 << qint64{1600 * 15000} << "99.9375" << "1.5 ms";
-  QTest::newRow("none found") << 0 << qint64{1600 * 120000} << "0" << "12 ms";
-  QTest::newRow("nothing measured") << 1600 << qint64{0} << "100" << "Unmeasurably Fast!";
+  QTest::newRow("all found, 0.0123 ms") << 1600 << qint64{1600 * 123} << "100"
+                                        << "0.0123 ms";
+  QTest::newRow("one failed") << 1599 << qint64{1600 * 15000} << "99.9375"
+                              << "1.5 ms";
+  QTest::newRow("none found") << 0 << qint64{1600 * 120000} << "0"
+                              << "12 ms";
+  QTest::newRow("nothing measured") << 1600 << qint64{0} << "100"
+                                    << "Unmeasurably Fast!";
   // 799 ten-thousandths over 1600 searches average 0.0000499: rounds to 0.
-  QTest::newRow("average rounds to 0") << 1600 << qint64{799} << "100" << "Unmeasurably Fast!";
-  QTest::newRow("average of half a ten-thousandth") << 1600 << qint64{800} << "100" << "Unmeasurably Fast!";
-  QTest::newRow("average just over a half") << 1600 << qint64{801} << "100" << "0.0001 ms";
+  QTest::newRow("average rounds to 0") << 1600 << qint64{799} << "100"
+                                       << "Unmeasurably Fast!";
+  QTest::newRow("average of half a ten-thousandth") << 1600 << qint64{800} << "100"
+                                                    << "Unmeasurably Fast!";
+  QTest::newRow("average just over a half") << 1600 << qint64{801} << "100"
+                                            << "0.0001 ms";
 }
 
 void CommandTextsTest::benchmarkResultsJoinTwoLinesWithALoneCarriageReturn() {
@@ -171,7 +179,8 @@ void CommandTextsTest::benchmarkResultsJoinTwoLinesWithALoneCarriageReturn() {
 void CommandTextsTest::aMessageBoxShowsALoneCarriageReturnAsANewLine() {
   QWidget parent;
   MessageBoxCatcher catcher;
-  ShowMessageBox(&parent, QStringLiteral("one\rtwo\r\nthree"), QStringLiteral("Title"), QMessageBox::Information);
+  ShowMessageBox(&parent, QStringLiteral("one\rtwo\r\nthree"), QStringLiteral("Title"),
+                 QMessageBox::Information);
   QCOMPARE(catcher.boxes().size(), 1);
   QCOMPARE(catcher.boxes().first().text, QStringLiteral("one\ntwo\r\nthree"));
   QCOMPARE(catcher.boxes().first().title, QStringLiteral("Title"));

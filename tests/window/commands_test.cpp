@@ -17,9 +17,12 @@ namespace {
 
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
-const QString kTimeMessage = QStringLiteral("^Dijkstra Search took (0|[1-9][0-9]*)(\\.[0-9]{0,3}[1-9])?ms to complete$");
-const QString kResultsFirstLine = QStringLiteral("The Algorithm tested as being 100% efficient on this graph network");
-const QString kResultsSecondLine = QStringLiteral("The average processing time for traversing this network was: ");
+const QString kTimeMessage =
+    QStringLiteral("^Dijkstra Search took (0|[1-9][0-9]*)(\\.[0-9]{0,3}[1-9])?ms to complete$");
+const QString kResultsFirstLine =
+    QStringLiteral("The Algorithm tested as being 100% efficient on this graph network");
+const QString kResultsSecondLine =
+    QStringLiteral("The average processing time for traversing this network was: ");
 
 // Picks the nodes as a user would: left press on the source, right on the
 // destination, each at its own position.
@@ -69,7 +72,8 @@ void CommandsTest::searchPrintsAndDrawsTheRoute_data() {
   QTest::newRow("0 to 39") << QList<int>{0, 39} << "Path: 0-1-11-12-13-17-22-27-28-37-38-39 (Dist: 935)";
   QTest::newRow("9 to 9 after 5 to 7") << QList<int>{5, 7, 9, 9} << "Path: 9-9 (Dist: -1)";
   QTest::newRow("7 to 7 after 5 to 7") << QList<int>{5, 7, 7, 7} << "Path: 7-7 (Dist: 110)";
-  QTest::newRow("longest route") << QList<int>{7, 30} << "Path: 7-6-5-4-3-2-12-11-16-19-18-29-31-30 (Dist: 961)";
+  QTest::newRow("longest route") << QList<int>{7, 30}
+                                 << "Path: 7-6-5-4-3-2-12-11-16-19-18-29-31-30 (Dist: 961)";
 }
 
 void CommandsTest::searchPrintsAndDrawsTheRoute() {
@@ -144,11 +148,16 @@ void CommandsTest::searchTimesAreShownFromTheRoundedValue_data() {
   QTest::addColumn<qint64>("counts");
   QTest::addColumn<qint64>("frequency");
   QTest::addColumn<QString>("text");
-  QTest::newRow("0.05127 ms") << qint64{51270} << qint64{1'000'000'000} << "Dijkstra Search took 0.0513ms to complete";
-  QTest::newRow("1.5 ms") << qint64{1'500'000} << qint64{1'000'000'000} << "Dijkstra Search took 1.5ms to complete";
-  QTest::newRow("12 ms") << qint64{12'000'000} << qint64{1'000'000'000} << "Dijkstra Search took 12ms to complete";
-  QTest::newRow("0.00004 ms") << qint64{40} << qint64{1'000'000'000} << "Dijkstra Search took 0ms to complete";
-  QTest::newRow("counter stands still") << qint64{0} << qint64{1'000'000'000} << "Dijkstra Search took 0ms to complete";
+  QTest::newRow("0.05127 ms") << qint64{51270} << qint64{1'000'000'000}
+                              << "Dijkstra Search took 0.0513ms to complete";
+  QTest::newRow("1.5 ms") << qint64{1'500'000} << qint64{1'000'000'000}
+                          << "Dijkstra Search took 1.5ms to complete";
+  QTest::newRow("12 ms") << qint64{12'000'000} << qint64{1'000'000'000}
+                         << "Dijkstra Search took 12ms to complete";
+  QTest::newRow("0.00004 ms") << qint64{40} << qint64{1'000'000'000}
+                              << "Dijkstra Search took 0ms to complete";
+  QTest::newRow("counter stands still")
+      << qint64{0} << qint64{1'000'000'000} << "Dijkstra Search took 0ms to complete";
   QTest::newRow("no frequency") << qint64{1000} << qint64{0} << "Dijkstra Search took 0ms to complete";
   QTest::newRow("negative frequency") << qint64{1000} << qint64{-5} << "Dijkstra Search took 0ms to complete";
 }
@@ -199,9 +208,11 @@ void CommandsTest::benchmarkReportsShareAndAverage_data() {
   QTest::addColumn<qint64>("counts");
   QTest::addColumn<qint64>("frequency");
   QTest::addColumn<QString>("secondLine");
-  QTest::newRow("0.0123 ms a search") << qint64{123} << qint64{10'000'000} << kResultsSecondLine + "0.0123 ms";
+  QTest::newRow("0.0123 ms a search")
+      << qint64{123} << qint64{10'000'000} << kResultsSecondLine + "0.0123 ms";
   QTest::newRow("1.5 ms a search") << qint64{15} << qint64{10'000} << kResultsSecondLine + "1.5 ms";
-  QTest::newRow("counter stands still") << qint64{0} << qint64{1'000'000'000} << kResultsSecondLine + "Unmeasurably Fast!";
+  QTest::newRow("counter stands still")
+      << qint64{0} << qint64{1'000'000'000} << kResultsSecondLine + "Unmeasurably Fast!";
   QTest::newRow("no frequency") << qint64{100} << qint64{0} << kResultsSecondLine + "Unmeasurably Fast!";
 }
 
@@ -311,8 +322,7 @@ void CommandsTest::handlersRunNestedInsideABenchmark() {
   // They ran right after the first search of the run.
   QCOMPARE(readsBeforeNested, qint64{2});
   const QString results = kResultsFirstLine + QLatin1Char('\n') + kResultsSecondLine + "Unmeasurably Fast!";
-  QCOMPARE(catcher.texts(),
-           (QStringList{"Dijkstra Search took 0ms to complete", results, results}));
+  QCOMPARE(catcher.texts(), (QStringList{"Dijkstra Search took 0ms to complete", results, results}));
   QCOMPARE(catcher.boxes()[1].title, QStringLiteral("Results."));
   // The nested search used the destination that the nested press chose, and
   // its route stays on the map and in the label after both runs.

@@ -121,8 +121,8 @@ void PickingTest::theDetailsShowTheLastSearchsStateAsASnapshot() {
     QStringList details;
   };
   const Expected after0to2[] = {
-      {{10, 10}, DetailsOf(1, 0, 0)},          {{175, 10}, DetailsOf(2, 165, 165)},
-      {{340, 10}, DetailsOf(4, 330, 330)},     {{315, 75}, DetailsOf(-1, -1, 350)},
+      {{10, 10}, DetailsOf(1, 0, 0)},        {{175, 10}, DetailsOf(2, 165, 165)},
+      {{340, 10}, DetailsOf(4, 330, 330)},   {{315, 75}, DetailsOf(-1, -1, 350)},
       {{430, 10}, DetailsOf(-1, -1, 99999)},
   };
   for (const Expected& e : after0to2) {

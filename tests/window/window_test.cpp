@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "frm_main.h"
+#include "map_bitmap.h"
 #include "map_picture.h"
 #include "node_marker.h"
 #include "window_test_support.h"
@@ -23,7 +24,7 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 // surface itself: every node's dot, then every filled link slot in node and
 // slot order.
 QImage ExpectedStartUpImage(const Network& network) {
-  MapPicture map(QImage(QStringLiteral(":/map.png")));
+  MapPicture map(EmbeddedBitmap(QStringLiteral(":/map.bmp")));
   map.setDrawWidth(4);
   for (int i = 0; i < 40; ++i)
     map.drawPoint(QPointF(network.NodePositions[i].X, network.NodePositions[i].Y), QColor(kBlack));
@@ -61,6 +62,8 @@ class WindowTest : public QObject {
   void drawPathDrawsOneRedLinePerStepOfTheRoute();
   void clearingRemovesTheRouteAndKeepsTheMarkers();
   void aPressOverAMarkerReachesTheMap();
+  void onlyPressesOnTheMapsOwnPixelsCount_data();
+  void onlyPressesOnTheMapsOwnPixelsCount();
 };
 
 void WindowTest::controlsStandWhereTheDesignPutsThem_data() {
@@ -69,19 +72,28 @@ void WindowTest::controlsStandWhereTheDesignPutsThem_data() {
   QTest::addColumn<QRect>("geometry");  // an empty size: the size of its text
   QTest::addColumn<QString>("text");
 
-  QTest::newRow("picMain") << "picMain" << "frmMain" << QRect(8, 8, 640, 327) << "";
-  QTest::newRow("lblClosestSrc") << "lblClosestSrc" << "frmMain" << QRect(8, 352, 184, 15)
-                                 << "Closest Node To Src: ??";
-  QTest::newRow("lblClosestDest") << "lblClosestDest" << "frmMain" << QRect(8, 368, 200, 15)
-                                  << "Clostest Node To Dest: ??";
-  QTest::newRow("lblPath") << "lblPath" << "frmMain" << QRect(8, 384, 64, 15) << "Path: ??";
-  QTest::newRow("cmdSearch") << "cmdSearch" << "frmMain" << QRect(8, 400, 113, 25) << "Go Search!";
-  QTest::newRow("cmdBenchmark") << "cmdBenchmark" << "frmMain" << QRect(128, 400, 97, 25) << "Benchmark";
-  QTest::newRow("lblmisc") << "lblmisc" << "frmMain" << QRect(8, 432, 457, 17) << "";
-  QTest::newRow("Frame1") << "Frame1" << "frmMain" << QRect(472, 344, 177, 97) << "Details:";
-  QTest::newRow("lblVisitNumber") << "lblVisitNumber" << "Frame1" << QRect(8, 16, 0, 0) << "Visit Number:";
-  QTest::newRow("lblVisitDistance") << "lblVisitDistance" << "Frame1" << QRect(8, 32, 0, 0) << "Distance:";
-  QTest::newRow("lblTmpVar") << "lblTmpVar" << "Frame1" << QRect(8, 48, 0, 0) << "Temp Var:";
+  QTest::newRow("picMain") << "picMain"
+                           << "frmMain" << QRect(8, 8, 640, 327) << "";
+  QTest::newRow("lblClosestSrc") << "lblClosestSrc"
+                                 << "frmMain" << QRect(8, 352, 184, 15) << "Closest Node To Src: ??";
+  QTest::newRow("lblClosestDest") << "lblClosestDest"
+                                  << "frmMain" << QRect(8, 368, 200, 15) << "Clostest Node To Dest: ??";
+  QTest::newRow("lblPath") << "lblPath"
+                           << "frmMain" << QRect(8, 384, 64, 15) << "Path: ??";
+  QTest::newRow("cmdSearch") << "cmdSearch"
+                             << "frmMain" << QRect(8, 400, 113, 25) << "Go Search!";
+  QTest::newRow("cmdBenchmark") << "cmdBenchmark"
+                                << "frmMain" << QRect(128, 400, 97, 25) << "Benchmark";
+  QTest::newRow("lblmisc") << "lblmisc"
+                           << "frmMain" << QRect(8, 432, 457, 17) << "";
+  QTest::newRow("Frame1") << "Frame1"
+                          << "frmMain" << QRect(472, 344, 177, 97) << "Details:";
+  QTest::newRow("lblVisitNumber") << "lblVisitNumber"
+                                  << "Frame1" << QRect(8, 16, 0, 0) << "Visit Number:";
+  QTest::newRow("lblVisitDistance") << "lblVisitDistance"
+                                    << "Frame1" << QRect(8, 32, 0, 0) << "Distance:";
+  QTest::newRow("lblTmpVar") << "lblTmpVar"
+                             << "Frame1" << QRect(8, 48, 0, 0) << "Temp Var:";
 }
 
 void WindowTest::controlsStandWhereTheDesignPutsThem() {
@@ -305,7 +317,7 @@ void WindowTest::clearingRemovesTheRouteAndKeepsTheMarkers() {
   QVERIFY(CountColour(map->image(), kRed) > 0);
 
   map->clear();
-  QCOMPARE(map->image(), QImage(QStringLiteral(":/map.png")).convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(map->image(), EmbeddedBitmap(QStringLiteral(":/map.bmp")).convertToFormat(QImage::Format_RGB32));
   QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->pos(), QPoint(-2, -2));
   QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->pos(), QPoint(488, 298));
   window.DrawNodes();
@@ -324,10 +336,32 @@ void WindowTest::aPressOverAMarkerReachesTheMap() {
   QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, overDestMarker);
   QCOMPARE(Control<QLabel>(window, "lblClosestSrc")->text(), QStringLiteral("Closest Node To Src: 20"));
   QCOMPARE(window.sourceNode(), 20);
+}
 
-  // A press on the map's border is not on the map.
-  QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, QPoint(9, 9));
-  QCOMPARE(window.destNode(), 0);
+void WindowTest::onlyPressesOnTheMapsOwnPixelsCount_data() {
+  QTest::addColumn<QPoint>("inWindow");
+  QTest::addColumn<int>("node");  // -1: the press is not on the map
+  // The map's pixels run from (10, 10) to (645, 332) of the window.
+  QTest::newRow("top-left pixel") << QPoint(10, 10) << 0;
+  QTest::newRow("bottom-right pixel") << QPoint(645, 332) << 38;
+  QTest::newRow("left border") << QPoint(9, 100) << -1;
+  QTest::newRow("top border") << QPoint(100, 9) << -1;
+  QTest::newRow("right border") << QPoint(646, 100) << -1;
+  QTest::newRow("bottom border") << QPoint(200, 333) << -1;
+  QTest::newRow("bottom-right border corner") << QPoint(646, 333) << -1;
+  QTest::newRow("outside the frame") << QPoint(300, 340) << -1;
+}
+
+void WindowTest::onlyPressesOnTheMapsOwnPixelsCount() {
+  QFETCH(QPoint, inWindow);
+  QFETCH(int, node);
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.picMain_MouseDown(2, 200, 185);  // a destination other than node 0
+  QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, inWindow);
+  QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, inWindow);
+  QCOMPARE(window.destNode(), node < 0 ? 20 : node);
 }
 
 QTEST_MAIN(WindowTest)

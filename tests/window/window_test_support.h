@@ -30,7 +30,8 @@ inline double DistanceToSegment(int x, int y, QPointF a, QPointF b) {
   const QPointF p(x + 0.5, y + 0.5);
   const QPointF ab = b - a;
   const double lengthSquared = QPointF::dotProduct(ab, ab);
-  const double t = lengthSquared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / lengthSquared, 0.0, 1.0);
+  const double t =
+      lengthSquared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / lengthSquared, 0.0, 1.0);
   const QPointF nearest = a + t * ab;
   return QLineF(p, nearest).length();
 }

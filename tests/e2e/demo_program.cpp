@@ -1,0 +1,228 @@
+#include "demo_program.h"
+
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <cmath>
+#include <utility>
+
+#include "tools.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Generous: the sanitizer build starts, draws and searches several times
+// slower than the normal one, and other tests may share the machine.
+constexpr auto kStartTimeout = 60s;
+constexpr auto kStepTimeout = 30s;
+
+// xdotool matches titles as POSIX extended regular expressions.
+QString ExactTitle(const QString& title) {
+  QString pattern = QStringLiteral("^");
+  for (const QChar c : title) {
+    if (QStringLiteral(".^$*+?()[]{}|\\").contains(c)) pattern += QLatin1Char('\\');
+    pattern += c;
+  }
+  return pattern + QLatin1Char('$');
+}
+
+// Where a test leaves the last screen it saw when it gave up waiting.
+QString FailureScreenshotPath() {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QString name = test == nullptr ? QStringLiteral("e2e")
+                                 : QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name());
+  name.replace(QLatin1Char('/'), QLatin1Char('_'));
+  return QDir::current().absoluteFilePath(name + QStringLiteral(".png"));
+}
+
+// Whether every thread of process `pid` has stopped on a signal.
+bool AllThreadsStopped(qint64 pid) {
+  const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+  const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  if (threads.isEmpty()) return false;
+  for (const QString& thread : threads) {
+    QFile stat(tasks.filePath(thread + QStringLiteral("/stat")));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    // "pid (name) state ...": the name may itself hold parentheses.
+    const QByteArray line = stat.readAll();
+    const qsizetype state = line.lastIndexOf(')') + 2;
+    if (state >= line.size() || line[state] != 'T') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+DemoProgram::DemoProgram(XDisplay& display, int scale) : display_(display), scale_(scale) {
+  QProcessEnvironment environment = display.environment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                           "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI"})
+    environment.remove(QLatin1String(name));
+  if (scale != 1) environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+  // A runtime folder of its own, and a session bus address where no bus
+  // listens: left without one, libdbus would start a bus through the X
+  // server with dbus-launch, leaving a daemon behind where that is installed
+  // and, where it is not, a leak that fails the sanitizer build's exit code.
+  if (!runtimeDir_.isValid()) throw E2eError(QStringLiteral("could not create a runtime folder"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                     QStringLiteral("unix:path=") + runtimeDir_.filePath(QStringLiteral("no-bus")));
+  program_.setProcessEnvironment(environment);
+  // The program's own messages, sanitizer reports among them, go to the
+  // test's output.
+  program_.setProcessChannelMode(QProcess::ForwardedChannels);
+  program_.start(QStringLiteral(DEMO_PROGRAM), {});
+  if (!program_.waitForStarted(10000))
+    throw E2eError(QStringLiteral("could not start %1: %2").arg(DEMO_PROGRAM, program_.errorString()));
+
+  WaitUntil([&] { return !visibleWindows(QStringLiteral("Dijkstra Demo")).isEmpty(); }, kStartTimeout,
+            QStringLiteral("the window titled \"Dijkstra Demo\""));
+  window_ = visibleWindows(QStringLiteral("Dijkstra Demo")).first();
+
+  const QString shell = QString::fromLatin1(RunToolOrThrow(
+      QStringLiteral("xdotool"),
+      {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window_)},
+      display.environment()));
+  static const QRegularExpression field(QStringLiteral("^(X|Y|WIDTH|HEIGHT)=(\\d+)$"),
+                                        QRegularExpression::MultilineOption);
+  QHash<QString, int> values;
+  for (const QRegularExpressionMatch& match : field.globalMatch(shell))
+    values[match.captured(1)] = match.captured(2).toInt();
+  if (values.size() != 4) throw E2eError(QStringLiteral("unexpected window geometry: %1").arg(shell));
+  geometry_ = QRect(values[QStringLiteral("X")], values[QStringLiteral("Y")], values[QStringLiteral("WIDTH")],
+                    values[QStringLiteral("HEIGHT")]);
+}
+
+DemoProgram::~DemoProgram() {
+  if (program_.state() == QProcess::NotRunning) return;
+  program_.kill();
+  program_.waitForFinished();
+}
+
+QPoint DemoProgram::onScreen(QPointF inWindow) const {
+  return geometry_.topLeft() + QPoint(static_cast<int>(std::floor(inWindow.x() * scale_)),
+                                      static_cast<int>(std::floor(inWindow.y() * scale_)));
+}
+
+QRect DemoProgram::inScreenshot(QRectF inWindow) const {
+  return QRectF(inWindow.topLeft() * scale_, inWindow.size() * scale_).toAlignedRect();
+}
+
+void DemoProgram::xdotool(const QStringList& arguments) const {
+  RunToolOrThrow(QStringLiteral("xdotool"), arguments, display_.environment());
+}
+
+QList<WindowId> DemoProgram::visibleWindows(const QString& title) const {
+  // Exit code 1 only says that no window matched.
+  const ToolResult found = RunTool(QStringLiteral("xdotool"),
+                                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), ExactTitle(title)},
+                                   display_.environment());
+  QList<WindowId> windows;
+  for (const QByteArray& line : found.output.split('\n'))
+    if (!line.isEmpty()) windows << line.toULongLong();
+  return windows;
+}
+
+void DemoProgram::clickAt(QPointF inWindow, int button) const {
+  const QPoint at = onScreen(inWindow);
+  xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+           QStringLiteral("click"), QString::number(button)});
+}
+
+QImage DemoProgram::screenshot() const {
+  const QByteArray ppm = RunToolOrThrow(
+      QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("ppm:-")},
+      display_.environment());
+  const QImage screen = QImage::fromData(ppm, "PPM");
+  if (screen.isNull()) throw E2eError(QStringLiteral("import gave no readable screenshot"));
+  return screen.copy(geometry_).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage DemoProgram::waitForScreen(const std::function<QStringList(const QImage&)>& problems,
+                                  const QString& what) const {
+  QImage shot;
+  QStringList left;
+  try {
+    WaitUntil(
+        [&] {
+          shot = screenshot();
+          left = problems(shot);
+          return left.isEmpty();
+        },
+        kStepTimeout, what);
+  } catch (const E2eError& error) {
+    const QString saved = FailureScreenshotPath();
+    shot.save(saved);
+    throw E2eError(QStringLiteral("%1 (last screenshot: %2)\n%3")
+                       .arg(QString::fromStdString(error.what()), saved, left.join(QLatin1Char('\n'))));
+  }
+  return shot;
+}
+
+void DemoProgram::dismissBoxWithReturn(const QString& title) const {
+  WindowId box = 0;
+  WaitUntil(
+      [&] {
+        for (const WindowId window : visibleWindows(title))
+          if (window != window_) box = window;
+        return box != 0;
+      },
+      kStepTimeout, QStringLiteral("a message box titled \"%1\"").arg(title));
+  WaitUntil([&] { return display_.inputFocus() == box; }, kStepTimeout,
+            QStringLiteral("the box \"%1\" to take the keyboard focus").arg(title));
+  xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+  WaitUntil([&] { return !visibleWindows(title).contains(box); }, kStepTimeout,
+            QStringLiteral("the box \"%1\" to close").arg(title));
+}
+
+void DemoProgram::signal(int number) const {
+  if (::kill(static_cast<pid_t>(program_.processId()), number) != 0)
+    throw E2eError(QStringLiteral("could not send signal %1 to the program").arg(number));
+}
+
+void DemoProgram::clickThenRequestClose(QRectF button) const {
+  const QRect area = inScreenshot(button);
+  const auto looksOtherThan = [&](const QImage& look) {
+    return [&, look](const QImage& shot) {
+      return shot.copy(area) == look ? QStringList{QStringLiteral("the button looks as before")}
+                                     : QStringList{};
+    };
+  };
+  const QPoint at = onScreen(button.center());
+  xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+  // The button's look with the pointer resting over it: two screenshots in a
+  // row that agree.
+  QImage resting = screenshot().copy(area);
+  WaitUntil(
+      [&] {
+        const QImage previous = std::exchange(resting, screenshot().copy(area));
+        return resting == previous;
+      },
+      kStepTimeout, QStringLiteral("the button to settle under the pointer"));
+  xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+  waitForScreen(looksOtherThan(resting), QStringLiteral("the button pressed"));
+
+  signal(SIGSTOP);
+  WaitUntil([&] { return AllThreadsStopped(program_.processId()); }, kStepTimeout,
+            QStringLiteral("the program to stop"));
+  xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+  // Once the server's pointer shows the button up, the release event has
+  // gone into the program's queue; the close request sent after it lands
+  // behind it.
+  WaitUntil([&] { return !display_.isButtonDown(1); }, kStepTimeout, QStringLiteral("the button to go up"));
+  display_.watchForMappedWindows();
+  display_.requestClose(window_);
+  signal(SIGCONT);
+}
+
+bool DemoProgram::waitForExit(std::chrono::milliseconds timeout) {
+  return program_.waitForFinished(static_cast<int>(timeout.count()));
+}
