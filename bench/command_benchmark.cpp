@@ -12,13 +12,12 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "command_texts.h"
 #include "frm_main.h"
 #include "network.h"
 #include "ratio_reporter.h"
 
 namespace {
-
-constexpr double kSearches = 1600;
 
 // Notes when the command starts to build its report box, the first widget
 // that comes into being under the window during a run, and closes the box as
@@ -84,7 +83,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter("BM_BenchmarkCommand", "BM_SearchesAndEvents", kSearches, "per search");
+  RatioReporter reporter("BM_BenchmarkCommand", "BM_SearchesAndEvents", kBenchmarkSearches, "per search");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();
   benchmark::Shutdown();

@@ -57,8 +57,12 @@ Widget* Named(Widget* widget, const char* name) {
   return widget;
 }
 
-QLabel* AutoSizedLabel(const char* name, const QString& text, QPoint topLeft, QWidget* parent) {
+// A label that takes the size of its text in `font`, or in the font it
+// inherits when given none.
+QLabel* AutoSizedLabel(const char* name, const QString& text, QPoint topLeft, QWidget* parent,
+                       const QFont* font = nullptr) {
   auto* label = Named(new QLabel(text, parent), name);
+  if (font != nullptr) label->setFont(*font);
   label->move(topLeft);
   label->adjustSize();
   return label;
@@ -85,14 +89,12 @@ frmMain::frmMain(QWidget* parent)
   shpDestNode = Named(new NodeMarker(QColor(128, 255, 128), picMain->overlay()), "shpDestNode");
   shpDestNode->move(176, 160);
 
-  lblClosestSrc = AutoSizedLabel("lblClosestSrc", QStringLiteral("Closest Node To Src: ??"), {8, 352}, this);
-  lblClosestDest =
-      AutoSizedLabel("lblClosestDest", QStringLiteral("Clostest Node To Dest: ??"), {8, 368}, this);
-  lblPath = AutoSizedLabel("lblPath", QStringLiteral("Path: ??"), {8, 384}, this);
-  for (QLabel* label : {lblClosestSrc, lblClosestDest, lblPath}) {
-    label->setFont(FixedCellFont());
-    label->adjustSize();
-  }
+  const QFont fixedCells = FixedCellFont();
+  lblClosestSrc =
+      AutoSizedLabel("lblClosestSrc", QStringLiteral("Closest Node To Src: ??"), {8, 352}, this, &fixedCells);
+  lblClosestDest = AutoSizedLabel("lblClosestDest", QStringLiteral("Clostest Node To Dest: ??"), {8, 368},
+                                  this, &fixedCells);
+  lblPath = AutoSizedLabel("lblPath", QStringLiteral("Path: ??"), {8, 384}, this, &fixedCells);
 
   cmdSearch = Named(new QPushButton(QStringLiteral("Go Search!"), this), "cmdSearch");
   cmdSearch->setGeometry(8, 400, 113, 25);

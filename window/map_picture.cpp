@@ -20,7 +20,12 @@ MapPicture::MapPicture(const QImage& picture, QWidget* parent)
 }
 
 void MapPicture::clear() {
+  // With nothing drawn since the last clear the image is the picture
+  // already; converting it afresh would only cost time at start-up, where
+  // the window clears a map it has just made.
+  if (!drawnOn_) return;
   image_ = picture_.convertToFormat(QImage::Format_RGB32);
+  drawnOn_ = false;
   update();
 }
 
@@ -53,6 +58,7 @@ void MapPicture::drawLine(QPointF from, QPointF to, QColor colour) {
 }
 
 void MapPicture::Changed(QRectF area) {
+  drawnOn_ = true;
   const int margin = drawWidth_ + 1;
   update(
       area.toAlignedRect().adjusted(-margin, -margin, margin, margin).translated(contentsRect().topLeft()));

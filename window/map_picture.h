@@ -46,12 +46,16 @@ class MapPicture : public QFrame {
 
  private:
   QPen Pen(QColor colour) const;
+  // Notes that `area` of the image has been drawn on and repaints it.
   void Changed(QRectF area);
 
   // Kept in the form it came in, which may be the program's read-only
   // embedded copy; the drawing goes into a converted copy of it.
   QImage picture_;
   QImage image_;
+  // Whether anything has been drawn into image_ since it was last the bare
+  // picture.
+  bool drawnOn_ = false;
   int drawWidth_ = 1;
   QWidget* overlay_ = nullptr;
 };
