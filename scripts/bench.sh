@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks with the program's own optimisation (RelWithDebInfo,
-# -O2) in build-bench/ and runs all three:
+# Builds the benchmarks with the program's own optimisation (the preset
+# "bench" of CMakePresets.json: RelWithDebInfo, -O2) in build-bench/, or in
+# BUILD_DIR when that is set, and runs all three:
 #   - our search against Boost's over all 1,600 ordered pairs, ten
 #     repetitions in random order;
 #   - the Benchmark command against the bare searches and event processing
@@ -11,12 +12,11 @@
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/install-deps.sh"
+"$top/scripts/install-deps.sh" "$top/scripts/packages-run.txt" "$top/scripts/packages-test.txt"
 
-build="$top/build-bench"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDIJKSTRA_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target network_benchmark command_benchmark startup_bench
+build=$(realpath -m "${BUILD_DIR:-$top/build-bench}")
+"$top/scripts/configure.sh" bench "$build"
+cmake --build "$build"
 
 "$build/bench/network_benchmark" --benchmark_repetitions=10 \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true

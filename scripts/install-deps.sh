@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are not installed
-# yet, through sudo when not run as root. Does nothing when all are present.
+# Installs the Debian packages of the lists given (files of package names, one
+# a line) that are not installed yet, through sudo when not run as root. Does
+# nothing when all are present. Without root or sudo it names the missing
+# packages and exits 1.
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
-
 missing=()
-for package in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
+for list in "$@"; do
+  while read -r package; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done < <(grep -v -E '^\s*(#|$)' "$list")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    cat >&2 <<EOF
+These Debian packages are missing: ${missing[*]}
+This command installs them itself when run as root or through sudo, and
+there is no sudo here. Install them as root with
+  apt-get install --no-install-recommends ${missing[*]}
+and run this command again.
+EOF
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \

@@ -2,11 +2,13 @@
 # Takes docs/screenshot.png: the window after a search from node 0 to node 39.
 # The program runs on an X server of its own (Xvfb), driven with xdotool the
 # way a user drives it, and ImageMagick cuts the window out of the screen.
-# Builds the program in build/ first, as scripts/run.sh does.
+# Builds the program first, as scripts/run.sh does (in build/, or BUILD_DIR
+# when that is set); Xvfb, xdotool and ImageMagick come from the test list.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=$("$top/scripts/build-program.sh")
+"$top/scripts/install-deps.sh" "$top/scripts/packages-test.txt"
 
 work=$(mktemp -d)
 pids=()

@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, twice: once in a normal build and
+# Builds everything and runs every test, twice: once in the normal build and
 # once with AddressSanitizer and UndefinedBehaviorSanitizer, where any memory
-# error or undefined behaviour fails the test that caused it.
+# error or undefined behaviour fails the test that caused it. The builds are
+# the presets "test" and "sanitize" of CMakePresets.json, in build-test/ and
+# build-sanitize/; BUILD_DIR moves them to BUILD_DIR and BUILD_DIR-sanitize.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/install-deps.sh"
+"$top/scripts/install-deps.sh" "$top/scripts/packages-run.txt" "$top/scripts/packages-test.txt"
 
+if [ -n "${BUILD_DIR:-}" ]; then
+  normal=$(realpath -m "$BUILD_DIR")
+  sanitize="$normal-sanitize"
+else
+  normal="$top/build-test"
+  sanitize="$top/build-sanitize"
+fi
 jobs=$(nproc)
 
 echo "== Normal build"
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" -j "$jobs"
-ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+"$top/scripts/configure.sh" test "$normal"
+cmake --build "$normal" -j "$jobs"
+ctest --test-dir "$normal" --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== Sanitizer build"
-cmake -S "$top" -B "$top/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DDIJKSTRA_SANITIZE=ON >/dev/null
-cmake --build "$top/build-sanitize" -j "$jobs"
-ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs"
+"$top/scripts/configure.sh" sanitize "$sanitize"
+cmake --build "$sanitize" -j "$jobs"
+ctest --test-dir "$sanitize" --output-on-failure --no-tests=error -j "$jobs"
