@@ -15,7 +15,7 @@ fi
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
-mapfile -t sources < <(find network window resources tests bench -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t sources < <(find network window tools tests bench -name '*.cpp' -o -name '*.h' | sort)
 unformatted=()
 for file in "${sources[@]}"; do
   clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")

@@ -1,12 +1,12 @@
 // Draws the map picture and the window icon of the Dijkstra demo.
 //
-// The files beside this source come from this program; the build embeds them
-// as they are and never runs it. After a change here, regenerate them from the
+// The files in resources/ come from this program; the build embeds them as
+// they are and never runs it. After a change here, regenerate them from the
 // top of the repository with
 //
-//   cmake -S . -B build-resources -G Ninja
-//   cmake --build build-resources --target generate_resources
-//   build-resources/resources/generate_resources resources
+//   cmake --preset test
+//   cmake --build --preset test --target generate_resources
+//   build-test/tools/generate_resources resources
 //
 // and commit the rewritten files with the change. Nothing here is random, so
 // every run writes the same bytes.
