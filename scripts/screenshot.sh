@@ -41,11 +41,9 @@ wait_for "Xvfb" test -s "$work/display"
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
-# A runtime folder of its own and no session bus: without an address libdbus
-# would try to start a bus through the X server.
+# A runtime folder of its own, out of the way of the desktop's.
 mkdir -m 700 "$work/runtime"
-env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$program" &
+env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" &
 pids+=($!)
 
 windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }

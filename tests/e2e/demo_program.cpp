@@ -66,14 +66,10 @@ DemoProgram::DemoProgram(XDisplay& display, int scale) : display_(display), scal
                            "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI"})
     environment.remove(QLatin1String(name));
   if (scale != 1) environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-  // A runtime folder of its own, and a session bus address where no bus
-  // listens: left without one, libdbus would start a bus through the X
-  // server with dbus-launch, leaving a daemon behind where that is installed
-  // and, where it is not, a leak that fails the sanitizer build's exit code.
+  // A runtime folder of its own, so that the program under test keeps out
+  // of the runtime folder of whoever runs the tests.
   if (!runtimeDir_.isValid()) throw E2eError(QStringLiteral("could not create a runtime folder"));
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
-  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                     QStringLiteral("unix:path=") + runtimeDir_.filePath(QStringLiteral("no-bus")));
   program_.setProcessEnvironment(environment);
   // The program's own messages, sanitizer reports among them, go to the
   // test's output.
