@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -21,6 +22,7 @@ std::int64_t MonotonicNanoseconds() {
 struct ResidentMemory {
   long privateKilobytes = 0;
   long sharedKilobytes = 0;
+  long dirtyKilobytes = 0;
 };
 
 ResidentMemory ReadResidentMemory() {
@@ -29,13 +31,15 @@ ResidentMemory ReadResidentMemory() {
   if (rollup == nullptr) return memory;
   char line[256];
   while (std::fgets(line, sizeof line, rollup) != nullptr) {
+    char field[32] = {};
     long kilobytes = 0;
-    if (std::sscanf(line, "Private_Clean: %ld kB", &kilobytes) == 1 ||
-        std::sscanf(line, "Private_Dirty: %ld kB", &kilobytes) == 1)
-      memory.privateKilobytes += kilobytes;
-    else if (std::sscanf(line, "Shared_Clean: %ld kB", &kilobytes) == 1 ||
-             std::sscanf(line, "Shared_Dirty: %ld kB", &kilobytes) == 1)
-      memory.sharedKilobytes += kilobytes;
+    if (std::sscanf(line, "%31[A-Za-z_]: %ld kB", field, &kilobytes) != 2) continue;
+    const std::string_view name(field);
+    const bool isPrivate = name == "Private_Clean" || name == "Private_Dirty";
+    const bool isShared = name == "Shared_Clean" || name == "Shared_Dirty";
+    if (isPrivate) memory.privateKilobytes += kilobytes;
+    if (isShared) memory.sharedKilobytes += kilobytes;
+    if ((isPrivate || isShared) && name.ends_with("_Dirty")) memory.dirtyKilobytes += kilobytes;
   }
   std::fclose(rollup);
   return memory;
@@ -51,8 +55,8 @@ class FirstPaint : public QObject {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         const ResidentMemory memory = ReadResidentMemory();
-        std::printf("%lld %ld %ld %ld\n", static_cast<long long>(paintedAt), usage.ru_maxrss,
-                    memory.privateKilobytes, memory.sharedKilobytes);
+        std::printf("%lld %ld %ld %ld %ld\n", static_cast<long long>(paintedAt), usage.ru_maxrss,
+                    memory.privateKilobytes, memory.sharedKilobytes, memory.dirtyKilobytes);
         std::fflush(stdout);
         QCoreApplication::quit();
       });

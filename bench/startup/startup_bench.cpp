@@ -1,7 +1,7 @@
 // Measures the program's start-up against baselines built from Qt alone
 // (baseline_probe.cpp says what each holds): the time from starting the
 // process to the window's first paint, and the resident memory by then, as
-// private and shared parts and as the peak. Every probe is a fresh process.
+// private and shared parts, the part written, and the peak (first_paint.h). Every probe is a fresh process.
 // Each round runs every kind once, in a fresh random order, so that no kind
 // always follows the same one; an unrecorded round first warms the caches.
 //
@@ -35,6 +35,7 @@ struct Sample {
   long peakKilobytes = 0;
   long privateKilobytes = 0;
   long sharedKilobytes = 0;
+  long writtenKilobytes = 0;
 };
 
 struct Kind {
@@ -73,8 +74,9 @@ bool Run(const std::string& probe, const char* argument, Sample& sample) {
   int status = 0;
   waitpid(pid, &status, 0);
   long long paintedAt = 0;
-  if (got <= 0 || std::sscanf(line, "%lld %ld %ld %ld", &paintedAt, &sample.peakKilobytes,
-                              &sample.privateKilobytes, &sample.sharedKilobytes) != 4)
+  if (got <= 0 ||
+      std::sscanf(line, "%lld %ld %ld %ld %ld", &paintedAt, &sample.peakKilobytes, &sample.privateKilobytes,
+                  &sample.sharedKilobytes, &sample.writtenKilobytes) != 5)
     return false;
   sample.milliseconds = static_cast<double>(paintedAt - started) / 1e6;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -95,6 +97,16 @@ double MedianOf(const Kind& kind, Field field) {
   for (const Sample& sample : kind.samples) values.push_back(static_cast<double>(sample.*field));
   return Median(values);
 }
+
+// The memory columns, in the order printed.
+struct MemoryColumn {
+  const char* name;
+  long Sample::*field;
+};
+constexpr MemoryColumn kMemory[] = {{"private", &Sample::privateKilobytes},
+                                    {"shared", &Sample::sharedKilobytes},
+                                    {"written", &Sample::writtenKilobytes},
+                                    {"peak RSS", &Sample::peakKilobytes}};
 
 double MedianMegabytes(const Kind& kind, long Sample::*field) { return MedianOf(kind, field) / 1024.0; }
 
@@ -125,27 +137,27 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  std::printf("medians of %d rounds    first paint      private       shared     peak RSS\n", rounds);
+  std::printf("medians of %d rounds      first paint", rounds);
+  for (const MemoryColumn& column : kMemory) std::printf(" %11s", column.name);
+  std::printf("\n");
   for (const Kind& kind : kinds) {
-    std::printf("  %-24s %8.1f ms %9.1f MB %9.1f MB %9.1f MB\n", kind.label,
-                MedianOf(kind, &Sample::milliseconds), MedianMegabytes(kind, &Sample::privateKilobytes),
-                MedianMegabytes(kind, &Sample::sharedKilobytes),
-                MedianMegabytes(kind, &Sample::peakKilobytes));
+    std::printf("  %-24s %8.1f ms", kind.label, MedianOf(kind, &Sample::milliseconds));
+    for (const MemoryColumn& column : kMemory) std::printf(" %8.1f MB", MedianMegabytes(kind, column.field));
+    std::printf("\n");
   }
   const Kind& window = kinds.front();
   for (auto baseline = kinds.begin() + 1; baseline != kinds.end(); ++baseline) {
     std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round)
       ratios.push_back(window.samples[round].milliseconds / baseline->samples[round].milliseconds);
-    std::printf(
-        "window against %s: %.2f x the time (middle half %.2f-%.2f), %+.1f MB private, %+.1f MB shared, "
-        "%+.1f MB peak\n",
-        baseline->label, Median(ratios), Quantile(ratios, 0.25), Quantile(ratios, 0.75),
-        MedianMegabytes(window, &Sample::privateKilobytes) -
-            MedianMegabytes(*baseline, &Sample::privateKilobytes),
-        MedianMegabytes(window, &Sample::sharedKilobytes) -
-            MedianMegabytes(*baseline, &Sample::sharedKilobytes),
-        MedianMegabytes(window, &Sample::peakKilobytes) - MedianMegabytes(*baseline, &Sample::peakKilobytes));
+    std::printf("window against %s: %.2f x the time (middle half %.2f-%.2f)", baseline->label, Median(ratios),
+                Quantile(ratios, 0.25), Quantile(ratios, 0.75));
+    for (const MemoryColumn& column : kMemory) {
+      std::printf(", %+.1f MB %s",
+                  MedianMegabytes(window, column.field) - MedianMegabytes(*baseline, column.field),
+                  column.name);
+    }
+    std::printf("\n");
   }
   return 0;
 }
