@@ -34,7 +34,8 @@ class UntilDestination {
 }  // namespace
 
 BoostSearch::BoostSearch(const Network& network)
-    : graph_(Network::NodeCount), colour_(Network::NodeCount, boost::get(boost::vertex_index, graph_)) {
+    : graph_(Network::NodeCount),
+      twoBitColours_(Network::NodeCount, boost::get(boost::vertex_index, graph_)) {
   for (std::int32_t from = 0; from < Network::NodeCount; ++from) {
     const GraphNode& node = network.Nodes[from];
     const auto links = node.Links();
@@ -47,6 +48,7 @@ BoostSearch::BoostSearch(const Network& network)
   distance_.resize(boost::num_vertices(graph_));
   predecessor_.resize(boost::num_vertices(graph_));
   indexInHeap_.resize(boost::num_vertices(graph_));
+  colours_.resize(boost::num_vertices(graph_));
   route_.reserve(boost::num_vertices(graph_));
 }
 
@@ -61,6 +63,17 @@ bool BoostSearch::SearchWholeGraph(std::int32_t source, std::int32_t destination
 }
 
 bool BoostSearch::SearchToDestination(std::int32_t source, std::int32_t destination) {
+  return SearchToDestinationWith(
+      source, destination,
+      boost::make_iterator_property_map(colours_.data(), boost::get(boost::vertex_index, graph_)));
+}
+
+bool BoostSearch::SearchToDestinationTwoBitColours(std::int32_t source, std::int32_t destination) {
+  return SearchToDestinationWith(source, destination, twoBitColours_);
+}
+
+template <typename ColourMap>
+bool BoostSearch::SearchToDestinationWith(std::int32_t source, std::int32_t destination, ColourMap colour) {
   if (!AreNodes(source, destination)) return false;
   const IndexMap index = boost::get(boost::vertex_index, graph_);
   auto distance = boost::make_iterator_property_map(distance_.data(), index);
@@ -73,7 +86,8 @@ bool BoostSearch::SearchToDestination(std::int32_t source, std::int32_t destinat
   for (Vertex v = 0; v < boost::num_vertices(graph_); ++v) {
     distance_[v] = kInfinity;
     predecessor_[v] = v;
-    boost::put(colour_, v, boost::two_bit_white);
+    boost::put(colour, v,
+               boost::color_traits<typename boost::property_traits<ColourMap>::value_type>::white());
   }
   distance_[source] = 0;
 
@@ -87,7 +101,7 @@ bool BoostSearch::SearchToDestination(std::int32_t source, std::int32_t destinat
   const boost::detail::dijkstra_bfs_visitor visitor(
       boost::make_dijkstra_visitor(boost::null_visitor()), queue, boost::get(boost::edge_weight, graph_),
       predecessor, distance, std::plus<double>(), std::less<double>(), 0.0);
-  boost::breadth_first_visit(graph_, static_cast<Vertex>(source), queue, visitor, colour_);
+  boost::breadth_first_visit(graph_, static_cast<Vertex>(source), queue, visitor, colour);
   return ExtractRoute(source, destination);
 }
 

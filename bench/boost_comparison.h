@@ -33,8 +33,14 @@ class BoostSearch {
   // Boost's Dijkstra visitor and 4-ary heap), with the maps set up here
   // rather than per call and a queue that reports empty once the destination
   // is the nearest vertex left, so that neither it nor anything farther is
-  // expanded. No exception ends the search.
+  // expanded. No exception ends the search. The colours are kept one byte per
+  // vertex, as in Boost's own examples.
   bool SearchToDestination(std::int32_t source, std::int32_t destination);
+
+  // The same with Boost's two-bit colour map, the one that
+  // dijkstra_shortest_paths_no_init makes itself when given none: a quarter
+  // of the memory, for a shift and a mask on every access.
+  bool SearchToDestinationTwoBitColours(std::int32_t source, std::int32_t destination);
 
   const std::vector<std::int32_t>& Route() const { return route_; }
 
@@ -51,6 +57,8 @@ class BoostSearch {
 
   // Empties the route; true when both are node indices.
   bool AreNodes(std::int32_t source, std::int32_t destination);
+  template <typename ColourMap>
+  bool SearchToDestinationWith(std::int32_t source, std::int32_t destination, ColourMap colour);
   bool ExtractRoute(std::int32_t source, std::int32_t destination);
 
   Graph graph_;
@@ -58,6 +66,7 @@ class BoostSearch {
   std::vector<double> distance_;
   std::vector<Vertex> predecessor_;
   std::vector<std::size_t> indexInHeap_;
-  boost::two_bit_color_map<IndexMap> colour_;
+  std::vector<boost::default_color_type> colours_;
+  boost::two_bit_color_map<IndexMap> twoBitColours_;
   std::vector<std::int32_t> route_;
 };

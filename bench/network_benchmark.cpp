@@ -5,7 +5,10 @@
 // and their ratio.
 //
 //   - BM_BoostToDestination: Boost's Dijkstra stopped once the destination's
-//     distance is final, as ours stops; its maps are reused across calls.
+//     distance is final, as ours stops; its maps are reused across calls and
+//     its colours kept one byte per vertex.
+//   - BM_BoostToDestinationTwoBitColours: the same with Boost's default
+//     two-bit colour map.
 //   - BM_BoostWholeGraph: the plain boost::dijkstra_shortest_paths call, which
 //     searches the whole graph.
 //   - BM_TextbookDijkstra: a binary-heap search that writes the same search
@@ -51,6 +54,12 @@ void BM_BoostToDestination(benchmark::State& state) {
   AllPairs(state, [&](std::int32_t s, std::int32_t t) { return boost.SearchToDestination(s, t); });
 }
 
+void BM_BoostToDestinationTwoBitColours(benchmark::State& state) {
+  BoostSearch boost(BuiltNetwork());
+  AllPairs(state,
+           [&](std::int32_t s, std::int32_t t) { return boost.SearchToDestinationTwoBitColours(s, t); });
+}
+
 void BM_BoostWholeGraph(benchmark::State& state) {
   BoostSearch boost(BuiltNetwork());
   AllPairs(state, [&](std::int32_t s, std::int32_t t) { return boost.SearchWholeGraph(s, t); });
@@ -63,6 +72,7 @@ void BM_TextbookDijkstra(benchmark::State& state) {
 
 BENCHMARK(BM_OurSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoostToDestination)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoostToDestinationTwoBitColours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoostWholeGraph)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookDijkstra)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +82,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter("BM_OurSearch",
-                         {"BM_BoostToDestination", "BM_BoostWholeGraph", "BM_TextbookDijkstra"},
+                         {"BM_BoostToDestination", "BM_BoostToDestinationTwoBitColours", "BM_BoostWholeGraph",
+                          "BM_TextbookDijkstra"},
                          static_cast<double>(kPairs), "per search");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();

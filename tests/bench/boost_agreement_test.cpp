@@ -1,7 +1,7 @@
 // Every search that bench/ times ours against gives the same answer as ours
 // for every ordered pair of the built-in network, the premise of comparing
 // their times: Boost's whole-graph call, Boost's search stopped at the
-// destination, and the textbook binary-heap search, which also leaves the same
+// destination (with either colour map), and the textbook binary-heap search, which also leaves the same
 // search state in every node.
 #include <gtest/gtest.h>
 
@@ -45,6 +45,11 @@ const Peer kPeers[] = {
     {"BoostToDestination",
      [](Peers& peers, std::int32_t s, std::int32_t t) {
        const bool found = peers.boost.SearchToDestination(s, t);
+       return Answer{found, peers.boost.Route(), peers.boost.DistanceTo(t)};
+     }},
+    {"BoostToDestinationTwoBitColours",
+     [](Peers& peers, std::int32_t s, std::int32_t t) {
+       const bool found = peers.boost.SearchToDestinationTwoBitColours(s, t);
        return Answer{found, peers.boost.Route(), peers.boost.DistanceTo(t)};
      }},
     {"TextbookDijkstra",
