@@ -1,9 +1,10 @@
 // Measures the program's start-up against baselines built from Qt alone
 // (baseline_probe.cpp says what each holds): the time from starting the
 // process to the window's first paint, and the resident memory by then, as
-// private and shared parts, the part written, and the peak (first_paint.h). Every probe is a fresh process.
-// Each round runs every kind once, in a fresh random order, so that no kind
-// always follows the same one; an unrecorded round first warms the caches.
+// private and shared parts, the part written, and the peak (first_paint.h).
+// Every probe is a fresh process. Each round runs every kind once, in a fresh
+// random order, so that no kind always follows the same one; an unrecorded
+// round first warms the caches.
 //
 //   startup_bench [rounds]      (default 21)
 //
