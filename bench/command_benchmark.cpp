@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter("BM_BenchmarkCommand", "BM_SearchesAndEvents", kBenchmarkSearches, "per search");
+  RatioReporter reporter("BM_BenchmarkCommand", {"BM_SearchesAndEvents"}, kBenchmarkSearches, "per search");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();
   benchmark::Shutdown();

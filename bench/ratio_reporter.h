@@ -1,6 +1,7 @@
 // A console reporter that also notes the median time of each benchmark (or
 // its single run, when runs are not repeated) and, after all have run,
-// prints the time per item of two of them and their ratio.
+// prints the time per item of one of them against each of some others, with
+// their ratios.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -13,11 +14,11 @@
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  // Compares `numerator` with `denominator`, the names of two benchmark
+  // Compares `numerator` with each of `denominators`, names of benchmark
   // functions, each run doing `items` of what `label` names.
-  RatioReporter(std::string numerator, std::string denominator, double items, std::string label)
+  RatioReporter(std::string numerator, std::vector<std::string> denominators, double items, std::string label)
       : numerator_(std::move(numerator)),
-        denominator_(std::move(denominator)),
+        denominators_(std::move(denominators)),
         items_(items),
         label_(std::move(label)) {}
 
@@ -35,16 +36,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void PrintSummary() const {
     const auto numerator = nsPerItem_.find(numerator_);
-    const auto denominator = nsPerItem_.find(denominator_);
-    if (numerator == nsPerItem_.end() || denominator == nsPerItem_.end()) return;
-    std::printf("%s: %s %.1f ns, %s %.1f ns, ratio %.3f\n", label_.c_str(), numerator_.c_str(),
-                numerator->second, denominator_.c_str(), denominator->second,
-                numerator->second / denominator->second);
+    if (numerator == nsPerItem_.end()) return;
+    for (const std::string& name : denominators_) {
+      const auto denominator = nsPerItem_.find(name);
+      if (denominator == nsPerItem_.end()) continue;
+      std::printf("%s: %s %.1f ns, %s %.1f ns, ratio %.3f\n", label_.c_str(), numerator_.c_str(),
+                  numerator->second, name.c_str(), denominator->second,
+                  numerator->second / denominator->second);
+    }
   }
 
  private:
   std::string numerator_;
-  std::string denominator_;
+  std::vector<std::string> denominators_;
   double items_;
   std::string label_;
   std::map<std::string, double> nsPerItem_;

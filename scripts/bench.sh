@@ -2,13 +2,14 @@
 # Builds the benchmarks with the program's own optimisation (the preset
 # "bench" of CMakePresets.json: RelWithDebInfo, -O2) in build-bench/, or in
 # BUILD_DIR when that is set, and runs all three:
-#   - our search against Boost's over all 1,600 ordered pairs, ten
-#     repetitions in random order;
+#   - our search against Boost's (with the same early exit, and over the
+#     whole graph) and a textbook binary-heap search, over all 1,600 ordered
+#     pairs, ten repetitions in random order;
 #   - the Benchmark command against the bare searches and event processing
 #     it is made of;
-#   - start-up time and peak memory against a bare Qt window, on the X server
-#     in DISPLAY if one is set, otherwise on Qt's offscreen platform.
-# Each ends with a line that gives its ratio.
+#   - start-up time and memory against baselines built from Qt alone, on the
+#     X server in DISPLAY if one is set, otherwise on Qt's offscreen platform.
+# Each ends with lines that give its ratios.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

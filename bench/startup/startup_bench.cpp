@@ -1,10 +1,16 @@
-// Measures the program's start-up against a bare Qt window of the same size:
-// the time from starting the process to the window's first paint, and the
-// peak resident memory by then. A bare window with one label shows what text
-// alone costs. The kinds of process are started in turn so that all see the
-// same machine state, and medians are reported.
+// Measures the program's start-up against baselines built from Qt alone
+// (baseline_probe.cpp says what each holds): the time from starting the
+// process to the window's first paint, and the resident memory by then, as
+// private and shared parts, the part written, and the peak (first_paint.h).
+// Every probe is a fresh process. Each round runs every kind once, in a fresh
+// random order, so that no kind always follows the same one; an unrecorded
+// round first warms the caches.
 //
-//   startup_bench [runs]      (default 21 runs of each)
+//   startup_bench [rounds]      (default 21)
+//
+// Prints the median of each kind and, for the program's window against each
+// baseline, the median and the quartiles over the rounds of their time ratio
+// within a round, and the differences of the memory medians.
 //
 // It runs the probes on whatever platform Qt picks (set QT_QPA_PLATFORM,
 // e.g. offscreen, or DISPLAY for an X server).
@@ -14,8 +20,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,8 +32,18 @@ extern char** environ;
 namespace {
 
 struct Sample {
-  double milliseconds;
-  long peakKilobytes;
+  double milliseconds = 0;
+  long peakKilobytes = 0;
+  long privateKilobytes = 0;
+  long sharedKilobytes = 0;
+  long writtenKilobytes = 0;
+};
+
+struct Kind {
+  const char* label;
+  const char* probe;
+  const char* argument;  // nullptr for none
+  std::vector<Sample> samples;
 };
 
 std::int64_t MonotonicNanoseconds() {
@@ -34,14 +52,14 @@ std::int64_t MonotonicNanoseconds() {
   return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-bool Run(const std::string& probe, const char* kind, Sample& sample) {
+bool Run(const std::string& probe, const char* argument, Sample& sample) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return false;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  char* const args[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(kind), nullptr};
+  char* const args[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(argument), nullptr};
   pid_t pid = 0;
   const std::int64_t started = MonotonicNanoseconds();
   const int spawned = posix_spawn(&pid, probe.c_str(), &actions, nullptr, args, environ);
@@ -57,52 +75,90 @@ bool Run(const std::string& probe, const char* kind, Sample& sample) {
   int status = 0;
   waitpid(pid, &status, 0);
   long long paintedAt = 0;
-  if (got <= 0 || std::sscanf(line, "%lld %ld", &paintedAt, &sample.peakKilobytes) != 2) return false;
+  if (got <= 0 ||
+      std::sscanf(line, "%lld %ld %ld %ld %ld", &paintedAt, &sample.peakKilobytes, &sample.privateKilobytes,
+                  &sample.sharedKilobytes, &sample.writtenKilobytes) != 5)
+    return false;
   sample.milliseconds = static_cast<double>(paintedAt - started) / 1e6;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-template <typename T>
-T Median(std::vector<T> values) {
+// The value at `fraction` of the way through the sorted values: 0.5 for the
+// median, 0.25 and 0.75 for the quartiles.
+double Quantile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
 }
+
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
+
+template <typename Field>
+double MedianOf(const Kind& kind, Field field) {
+  std::vector<double> values;
+  for (const Sample& sample : kind.samples) values.push_back(static_cast<double>(sample.*field));
+  return Median(values);
+}
+
+// The memory columns, in the order printed.
+struct MemoryColumn {
+  const char* name;
+  long Sample::*field;
+};
+constexpr MemoryColumn kMemory[] = {{"private", &Sample::privateKilobytes},
+                                    {"shared", &Sample::sharedKilobytes},
+                                    {"written", &Sample::writtenKilobytes},
+                                    {"peak RSS", &Sample::peakKilobytes}};
+
+double MedianMegabytes(const Kind& kind, long Sample::*field) { return MedianOf(kind, field) / 1024.0; }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
   const std::string self = argv[0];
-  const std::string probe = self.substr(0, self.rfind('/') + 1) + "startup_probe";
+  const std::string folder = self.substr(0, self.rfind('/') + 1);
 
-  struct Kind {
-    const char* name;
-    const char* label;
-    std::vector<double> ms;
-    std::vector<long> kb;
-  };
-  Kind kinds[] = {{"window", "the program's window", {}, {}},
-                  {"minimal", "bare window of the same size", {}, {}},
-                  {"text", "bare window with one label", {}, {}}};
-  for (int i = 0; i < runs; ++i) {
-    for (Kind& kind : kinds) {
-      Sample sample{};
-      if (!Run(probe, kind.name, sample)) {
+  // The program's window first; the others are its baselines.
+  std::vector<Kind> kinds = {{"the program's window", "window_probe", nullptr, {}},
+                             {"same widgets, no map", "baseline_probe", "widgets", {}},
+                             {"labels in the two fonts", "baseline_probe", "fonts", {}},
+                             {"bare window, no text", "baseline_probe", "bare", {}}};
+  std::vector<Kind*> order;
+  for (Kind& kind : kinds) order.push_back(&kind);
+  std::mt19937 random(std::random_device{}());
+  for (int round = 0; round <= rounds; ++round) {
+    std::shuffle(order.begin(), order.end(), random);
+    for (Kind* kind : order) {
+      Sample sample;
+      if (!Run(folder + kind->probe, kind->argument, sample)) {
         std::fprintf(stderr, "a probe failed to start or to report; is a Qt platform available?\n");
         return 1;
       }
-      kind.ms.push_back(sample.milliseconds);
-      kind.kb.push_back(sample.peakKilobytes);
+      if (round > 0) kind->samples.push_back(sample);
     }
   }
-  std::printf("medians of %d runs each     start to first paint   peak resident memory\n", runs);
-  for (const Kind& kind : kinds)
-    std::printf("  %-30s %8.1f ms %16.1f MB\n", kind.label, Median(kind.ms), Median(kind.kb) / 1024.0);
-  const double minimalMs = Median(kinds[1].ms);
-  const double minimalMb = Median(kinds[1].kb) / 1024.0;
-  std::printf("window against the bare window: %.2f x the time, %+.1f MB\n", Median(kinds[0].ms) / minimalMs,
-              Median(kinds[0].kb) / 1024.0 - minimalMb);
-  std::printf("one label against the bare window: %.2f x the time, %+.1f MB\n",
-              Median(kinds[2].ms) / minimalMs, Median(kinds[2].kb) / 1024.0 - minimalMb);
+
+  std::printf("medians of %d rounds      first paint", rounds);
+  for (const MemoryColumn& column : kMemory) std::printf(" %11s", column.name);
+  std::printf("\n");
+  for (const Kind& kind : kinds) {
+    std::printf("  %-24s %8.1f ms", kind.label, MedianOf(kind, &Sample::milliseconds));
+    for (const MemoryColumn& column : kMemory) std::printf(" %8.1f MB", MedianMegabytes(kind, column.field));
+    std::printf("\n");
+  }
+  const Kind& window = kinds.front();
+  for (auto baseline = kinds.begin() + 1; baseline != kinds.end(); ++baseline) {
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round)
+      ratios.push_back(window.samples[round].milliseconds / baseline->samples[round].milliseconds);
+    std::printf("window against %s: %.2f x the time (middle half %.2f-%.2f)", baseline->label, Median(ratios),
+                Quantile(ratios, 0.25), Quantile(ratios, 0.75));
+    for (const MemoryColumn& column : kMemory) {
+      std::printf(", %+.1f MB %s",
+                  MedianMegabytes(window, column.field) - MedianMegabytes(*baseline, column.field),
+                  column.name);
+    }
+    std::printf("\n");
+  }
   return 0;
 }
