@@ -2,6 +2,15 @@
 
 #include "number_text.h"
 
+FixedPoint ElapsedMilliseconds(std::int64_t first, std::int64_t second, std::int64_t frequency) {
+  if (frequency <= 0) return FixedPoint();
+  // Subtracting as unsigned wraps instead of overflowing; for any two real
+  // readings the result is their exact difference.
+  const auto counts =
+      static_cast<std::int64_t>(static_cast<std::uint64_t>(second) - static_cast<std::uint64_t>(first));
+  return FixedPoint::FromDouble(static_cast<double>(counts) * 1000 / static_cast<double>(frequency));
+}
+
 QString SearchTimeText(FixedPoint milliseconds) {
   return QStringLiteral("Dijkstra Search took ") + NumberText(milliseconds) +
          QStringLiteral("ms to complete");

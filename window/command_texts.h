@@ -1,4 +1,5 @@
-// The texts that the Search and Benchmark commands show.
+// What the Search and Benchmark commands work out from their counter
+// readings, and the texts they show.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,12 @@
 #include "fixed_point.h"
 
 inline constexpr int kBenchmarkSearches = 1600;
+
+// The milliseconds between two counter readings, rounded to four decimals:
+// the exact 64-bit difference times 1000, divided by the frequency. A
+// frequency that is not positive means the counter cannot measure time, and
+// gives 0 rather than a division by zero.
+FixedPoint ElapsedMilliseconds(std::int64_t first, std::int64_t second, std::int64_t frequency);
 
 // The message after a search that found a route: "Dijkstra Search took
 // 0.0513ms to complete", the time directly before "ms".

@@ -204,7 +204,7 @@ void frmMain::cmdSearch_Click() {
   const std::int64_t second = hires_counter::Read();
   const std::int64_t frequency = hires_counter::Frequency();
 
-  ShowMessageBox(this, SearchTimeText(hires_counter::ElapsedMilliseconds(first, second, frequency)), Title(),
+  ShowMessageBox(this, SearchTimeText(ElapsedMilliseconds(first, second, frequency)), Title(),
                  QMessageBox::NoIcon);
   SetText(lblPath, RouteText(network_.Path, network_.Nodes[DestNode].Distance));
   DrawPath();
@@ -223,7 +223,7 @@ void frmMain::cmdBenchmark_Click() {
       const bool found = network_.DijkstraSearch(source, destination);
       const std::int64_t second = hires_counter::Read();
       const std::int64_t frequency = hires_counter::Frequency();
-      totalTime += hires_counter::ElapsedMilliseconds(first, second, frequency);
+      totalTime += ElapsedMilliseconds(first, second, frequency);
       if (found) ++successCount;
 
       QCoreApplication::processEvents();

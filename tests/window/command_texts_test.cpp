@@ -6,7 +6,6 @@
 
 #include "command_texts.h"
 #include "fixed_point.h"
-#include "hires_counter.h"
 #include "message_box.h"
 #include "message_box_catcher.h"
 #include "number_text.h"
@@ -122,7 +121,7 @@ void CommandTextsTest::elapsedTimeNeverDividesByZeroOrOverflows() {
   QFETCH(qint64, second);
   QFETCH(qint64, frequency);
   QFETCH(qint64, tenThousandths);
-  QCOMPARE(hires_counter::ElapsedMilliseconds(first, second, frequency).TenThousandths(), tenThousandths);
+  QCOMPARE(ElapsedMilliseconds(first, second, frequency).TenThousandths(), tenThousandths);
 }
 
 void CommandTextsTest::routeText_data() {

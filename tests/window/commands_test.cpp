@@ -172,7 +172,7 @@ void CommandsTest::searchTimesAreShownFromTheRoundedValue() {
   Pick(window, 0, 2);
   window.cmdSearch_Click();
   QCOMPARE(catcher.texts(), QStringList{text});
-  QCOMPARE(counter.ReadCount(), qint64{2});
+  QCOMPARE(counter.ReadCount(), std::size_t{2});
   QCOMPARE(Text(window, "lblPath"), QStringLiteral("Path: 0-1-2 (Dist: 330)"));
 }
 
@@ -196,7 +196,7 @@ void CommandsTest::aSearchThatFindsNoRouteOnlySaysSo() {
   QCOMPARE(box.icon, QMessageBox::NoIcon);
   QVERIFY(box.onlyAnOkButton);
   // No time is taken after a failed search.
-  QCOMPARE(counter.ReadCount(), qint64{1});
+  QCOMPARE(counter.ReadCount(), std::size_t{1});
   QCOMPARE(Text(window, "lblPath"), QStringLiteral("Path: 0-1-2 (Dist: 330)"));
   QCOMPARE(CountColour(Drawing(window), kRed), 0);
   QCOMPARE((QStringList{Text(window, "lblVisitNumber"), Text(window, "lblTmpVar")}), detailsBefore);
@@ -225,7 +225,7 @@ void CommandsTest::benchmarkReportsShareAndAverage() {
   MessageBoxCatcher catcher;
   window.cmdBenchmark_Click();
 
-  QCOMPARE(counter.ReadCount(), qint64{3200});
+  QCOMPARE(counter.ReadCount(), std::size_t{3200});
   QCOMPARE(catcher.boxes().size(), 1);
   const CaughtBox& box = catcher.boxes().first();
   QCOMPARE(box.title, QStringLiteral("Results."));
@@ -310,7 +310,7 @@ void CommandsTest::handlersRunNestedInsideABenchmark() {
   // first run is between two searches; each runs to its end, message boxes
   // included, before the next one comes, as the boxes' modality ensures for
   // a user.
-  qint64 readsBeforeNested = -1;
+  std::size_t readsBeforeNested = 0;
   QTimer::singleShot(0, &window, [&] {
     readsBeforeNested = counter.ReadCount();
     window.picMain_MouseDown(2, 500, 310);
@@ -320,7 +320,7 @@ void CommandsTest::handlersRunNestedInsideABenchmark() {
   window.cmdBenchmark_Click();
 
   // They ran right after the first search of the run.
-  QCOMPARE(readsBeforeNested, qint64{2});
+  QCOMPARE(readsBeforeNested, std::size_t{2});
   const QString results = kResultsFirstLine + QLatin1Char('\n') + kResultsSecondLine + "Unmeasurably Fast!";
   QCOMPARE(catcher.texts(), (QStringList{"Dijkstra Search took 0ms to complete", results, results}));
   QCOMPARE(catcher.boxes()[1].title, QStringLiteral("Results."));
@@ -341,7 +341,7 @@ void CommandsTest::closingTheWindowAbandonsABenchmark() {
   window.cmdBenchmark_Click();
   QVERIFY(catcher.boxes().isEmpty());
   // The run stops after the search that was going.
-  QCOMPARE(counter.ReadCount(), qint64{2});
+  QCOMPARE(counter.ReadCount(), std::size_t{2});
   QVERIFY(!window.isVisible());
 }
 
