@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include <QCloseEvent>
+#include <QCommonStyle>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
@@ -113,6 +114,13 @@ frmMain::frmMain(QWidget* parent)
 
   Frame1 = Named(new QGroupBox(QStringLiteral("Details:"), this), "Frame1");
   Frame1->setGeometry(472, 344, 177, 97);
+  // The labels inside stand from y 16 down, under a frame whose top line
+  // runs through the middle of its caption: the classic look, which Qt's
+  // common style draws. The platform's style puts the caption above the
+  // frame and the top line where the first label would cover it.
+  auto* classicFrame = new QCommonStyle;
+  classicFrame->setParent(Frame1);
+  Frame1->setStyle(classicFrame);
   lblVisitNumber = AutoSizedLabel("lblVisitNumber", QStringLiteral("Visit Number:"), {8, 16}, Frame1);
   lblVisitDistance = AutoSizedLabel("lblVisitDistance", QStringLiteral("Distance:"), {8, 32}, Frame1);
   lblTmpVar = AutoSizedLabel("lblTmpVar", QStringLiteral("Temp Var:"), {8, 48}, Frame1);
