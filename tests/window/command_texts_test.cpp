@@ -1,6 +1,7 @@
 // Four-decimal values, numbers as text, search times, and the texts the two
 // commands build from them.
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <limits>
 
@@ -29,6 +30,8 @@ class CommandTextsTest : public QObject {
   void benchmarkResultsJoinTwoLinesWithALoneCarriageReturn_data();
   void benchmarkResultsJoinTwoLinesWithALoneCarriageReturn();
   void aMessageBoxShowsALoneCarriageReturnAsANewLine();
+  void aMessageBoxShowsEachLineOfItsTextOnOneLine_data();
+  void aMessageBoxShowsEachLineOfItsTextOnOneLine();
 };
 
 void CommandTextsTest::sumsAreExactAndHeldAtTheEnds() {
@@ -188,6 +191,61 @@ void CommandTextsTest::aMessageBoxShowsALoneCarriageReturnAsANewLine() {
   QCOMPARE(catcher.boxes().size(), 1);
   QCOMPARE(catcher.boxes().first().text, QStringLiteral("one\ntwo\r\nthree"));
   QCOMPARE(catcher.boxes().first().title, QStringLiteral("Title"));
+}
+
+void CommandTextsTest::aMessageBoxShowsEachLineOfItsTextOnOneLine_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QMessageBox::Icon>("icon");
+  const QString search = QStringLiteral("Dijkstra Demo");
+  const QString results = QStringLiteral("Results.");
+  QTest::newRow("results, longest") << BenchmarkResultsText(1599, FixedPoint()) << results
+                                    << QMessageBox::Information;
+  QTest::newRow("results with a time") << BenchmarkResultsText(1600, FixedPoint::FromTenThousandths(1600 * 4))
+                                       << results << QMessageBox::Information;
+  QTest::newRow("search time") << SearchTimeText(FixedPoint::FromTenThousandths(513)) << search
+                               << QMessageBox::NoIcon;
+  QTest::newRow("longest search time")
+      << SearchTimeText(FixedPoint::FromTenThousandths(kMax64)) << search << QMessageBox::NoIcon;
+  QTest::newRow("no path") << NoPathText() << search << QMessageBox::NoIcon;
+}
+
+void CommandTextsTest::aMessageBoxShowsEachLineOfItsTextOnOneLine() {
+  QFETCH(QString, text);
+  QFETCH(QString, title);
+  QFETCH(QMessageBox::Icon, icon);
+  // The smallest screen the program is made for.
+  QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().width() >= 800);
+  QWidget parent;
+  QStringList problems;
+  int lines = 0;
+  MessageBoxCatcher catcher([&](const CaughtBox& caught) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    const QLabel* label = nullptr;
+    for (const QLabel* child : box->findChildren<QLabel*>())
+      if (child->text() == caught.text) label = child;
+    if (label == nullptr) {
+      problems << QStringLiteral("no label shows the text");
+      return;
+    }
+    const int width = label->contentsRect().width();
+    for (const QString& line : caught.text.split(QLatin1Char('\n'))) {
+      ++lines;
+      const int needed = label->fontMetrics().horizontalAdvance(line);
+      if (needed > width)
+        problems << QStringLiteral("\"%1\" needs %2 pixels of %3").arg(line).arg(needed).arg(width);
+    }
+    if (box->frameGeometry().width() > box->screen()->availableGeometry().width())
+      problems << QStringLiteral("the box is wider than the screen");
+  });
+  ShowMessageBox(&parent, text, title, icon);
+  QCOMPARE(catcher.boxes().size(), 1);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  QCOMPARE(lines, static_cast<int>(text.count(QLatin1Char('\r'))) + 1);
+  QCOMPARE(catcher.boxes().first().title, title);
+  QCOMPARE(catcher.boxes().first().icon, icon);
+  QVERIFY(catcher.boxes().first().onlyAnOkButton);
+  QVERIFY(catcher.boxes().first().applicationModal);
 }
 
 QTEST_MAIN(CommandTextsTest)
