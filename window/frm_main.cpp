@@ -7,12 +7,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <cmath>
 #include <limits>
 
+#include "command_button.h"
 #include "command_texts.h"
 #include "hires_counter.h"
 #include "map_bitmap.h"
@@ -97,14 +97,10 @@ frmMain::frmMain(QWidget* parent)
                                   this, &fixedCells);
   lblPath = AutoSizedLabel("lblPath", QStringLiteral("Path: ??"), {8, 384}, this, &fixedCells);
 
-  cmdSearch = Named(new QPushButton(QStringLiteral("Go Search!"), this), "cmdSearch");
+  cmdSearch = Named(new CommandButton(QStringLiteral("Go Search!"), this), "cmdSearch");
   cmdSearch->setGeometry(8, 400, 113, 25);
-  cmdBenchmark = Named(new QPushButton(QStringLiteral("Benchmark"), this), "cmdBenchmark");
+  cmdBenchmark = Named(new CommandButton(QStringLiteral("Benchmark"), this), "cmdBenchmark");
   cmdBenchmark->setGeometry(128, 400, 97, 25);
-  for (QPushButton* button : {cmdSearch, cmdBenchmark}) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
-  }
 
   lblmisc =
       Named(new QLabel(QStringLiteral("Dijkstra's shortest-path search on a road network of 40 nodes"), this),
@@ -131,8 +127,8 @@ frmMain::frmMain(QWidget* parent)
   picMain->setFocus();
 
   connect(picMain, &MapPicture::mouseDown, this, &frmMain::picMain_MouseDown);
-  connect(cmdSearch, &QPushButton::clicked, this, &frmMain::cmdSearch_Click);
-  connect(cmdBenchmark, &QPushButton::clicked, this, &frmMain::cmdBenchmark_Click);
+  connect(cmdSearch, &CommandButton::clicked, this, &frmMain::cmdSearch_Click);
+  connect(cmdBenchmark, &CommandButton::clicked, this, &frmMain::cmdBenchmark_Click);
 
   Load();
 }

@@ -14,11 +14,11 @@
 
 #include "network.h"
 
+class CommandButton;
 class MapPicture;
 class NodeMarker;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 
 class frmMain : public QWidget {
   Q_OBJECT
@@ -72,8 +72,8 @@ class frmMain : public QWidget {
   QLabel* lblClosestSrc = nullptr;
   QLabel* lblClosestDest = nullptr;
   QLabel* lblPath = nullptr;
-  QPushButton* cmdSearch = nullptr;
-  QPushButton* cmdBenchmark = nullptr;
+  CommandButton* cmdSearch = nullptr;
+  CommandButton* cmdBenchmark = nullptr;
   QLabel* lblmisc = nullptr;
   QGroupBox* Frame1 = nullptr;
   QLabel* lblVisitNumber = nullptr;

@@ -61,6 +61,8 @@ class CommandsTest : public QObject {
   void handlersRunNestedInsideABenchmark();
   void closingTheWindowAbandonsABenchmark();
   void deletingTheWindowDuringABenchmarkIsSafe();
+  void aFocusedButtonRunsItsCommandOnReturnEnterAndSpace_data();
+  void aFocusedButtonRunsItsCommandOnReturnEnterAndSpace();
 };
 
 void CommandsTest::searchPrintsAndDrawsTheRoute_data() {
@@ -355,6 +357,47 @@ void CommandsTest::deletingTheWindowDuringABenchmarkIsSafe() {
   Control<QPushButton>(*window, "cmdBenchmark")->click();
   QVERIFY(guard.isNull());
   QVERIFY(catcher.boxes().isEmpty());
+}
+
+void CommandsTest::aFocusedButtonRunsItsCommandOnReturnEnterAndSpace_data() {
+  QTest::addColumn<int>("tabs");  // from the map, where the focus starts
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("box");  // the title of the box it shows, if any
+  const QString search = frmMain::Title();
+  const QString results = QStringLiteral("Results.");
+  QTest::newRow("Return on Go Search!") << 1 << Qt::Key_Return << Qt::KeyboardModifiers() << search;
+  QTest::newRow("Enter on Go Search!")
+      << 1 << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << search;
+  QTest::newRow("Space on Go Search!") << 1 << Qt::Key_Space << Qt::KeyboardModifiers() << search;
+  QTest::newRow("Return on Benchmark") << 2 << Qt::Key_Return << Qt::KeyboardModifiers() << results;
+  QTest::newRow("Enter on Benchmark")
+      << 2 << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << results;
+  QTest::newRow("Space on Benchmark") << 2 << Qt::Key_Space << Qt::KeyboardModifiers() << results;
+  QTest::newRow("Return on the map") << 0 << Qt::Key_Return << Qt::KeyboardModifiers() << QString();
+  QTest::newRow("Enter on the map") << 0 << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                    << QString();
+}
+
+void CommandsTest::aFocusedButtonRunsItsCommandOnReturnEnterAndSpace() {
+  QFETCH(int, tabs);
+  QFETCH(Qt::Key, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, box);
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  const ScriptedCounter counter(0, 1'000'000'000);
+  MessageBoxCatcher catcher;
+  for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused, key, modifiers);
+
+  QCOMPARE(catcher.boxes().size(), box.isEmpty() ? 0 : 1);
+  if (!box.isEmpty()) QCOMPARE(catcher.boxes().first().title, box);
+  // Neither button has become the window's default one.
+  QCOMPARE(window.focusWidget(), focused);
+  for (const QPushButton* button : window.findChildren<QPushButton*>()) QVERIFY(!button->isDefault());
 }
 
 QTEST_MAIN(CommandsTest)
