@@ -240,5 +240,9 @@ void frmMain::cmdBenchmark_Click() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   closed_ = true;
+  // Input that was already queued when the close request came still goes
+  // to the widgets of a closed window, and a box its handler showed would
+  // keep the program from ending. A disabled window takes no input.
+  setEnabled(false);
   QWidget::closeEvent(event);
 }

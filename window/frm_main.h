@@ -62,8 +62,9 @@ class frmMain : public QWidget {
   Network network_;
   std::int32_t SourceNode = 0;
   std::int32_t DestNode = 0;
-  // Set once the window has been closed: a Benchmark run still going then
-  // stops instead of carrying on for a window that is gone.
+  // Set once the window has been closed: it takes no input from then on,
+  // and a Benchmark run still going stops instead of carrying on for a
+  // window that is gone.
   bool closed_ = false;
 
   MapPicture* picMain = nullptr;

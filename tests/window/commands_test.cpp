@@ -63,6 +63,8 @@ class CommandsTest : public QObject {
   void deletingTheWindowDuringABenchmarkIsSafe();
   void aFocusedButtonRunsItsCommandOnReturnEnterAndSpace_data();
   void aFocusedButtonRunsItsCommandOnReturnEnterAndSpace();
+  void aClosedWindowTakesNoInputAndTheProgramEnds_data();
+  void aClosedWindowTakesNoInputAndTheProgramEnds();
 };
 
 void CommandsTest::searchPrintsAndDrawsTheRoute_data() {
@@ -398,6 +400,71 @@ void CommandsTest::aFocusedButtonRunsItsCommandOnReturnEnterAndSpace() {
   // Neither button has become the window's default one.
   QCOMPARE(window.focusWidget(), focused);
   for (const QPushButton* button : window.findChildren<QPushButton*>()) QVERIFY(!button->isDefault());
+}
+
+void CommandsTest::aClosedWindowTakesNoInputAndTheProgramEnds_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<bool>("duringARun");
+  for (const bool duringARun : {false, true}) {
+    for (const char* input : {"press on the map", "click on Go Search!", "click on Benchmark",
+                              "Return on Go Search!", "Space on Benchmark"}) {
+      QTest::addRow("%s, %s", input, duringARun ? "during a run" : "idle")
+          << QString::fromLatin1(input) << duringARun;
+    }
+  }
+}
+
+void CommandsTest::aClosedWindowTakesNoInputAndTheProgramEnds() {
+  QFETCH(QString, input);
+  QFETCH(bool, duringARun);
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  const ScriptedCounter counter(1, 1'000'000'000);
+  MessageBoxCatcher catcher;
+  auto* search = Control<QPushButton>(window, "cmdSearch");
+  auto* benchmark = Control<QPushButton>(window, "cmdBenchmark");
+  const QString sourceText = Text(window, "lblClosestSrc");
+
+  // Input that was already waiting when the close request came: delivered
+  // to the window as the window system delivers it, right after the close.
+  std::size_t readsAtClose = 0;
+  const auto closeThenInput = [&] {
+    window.close();
+    readsAtClose = counter.ReadCount();
+    const auto centre = [&](const QWidget* w) { return w->geometry().center(); };
+    if (input == "press on the map") {
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(300, 200));
+    } else if (input == "click on Go Search!") {
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre(search));
+    } else if (input == "click on Benchmark") {
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre(benchmark));
+    } else if (input == "Return on Go Search!") {
+      QTest::keyClick(search, Qt::Key_Return);
+    } else {
+      QTest::keyClick(benchmark, Qt::Key_Space);
+    }
+  };
+  QTimer::singleShot(0, &window, [&] {
+    if (!duringARun) {
+      closeThenInput();
+      return;
+    }
+    // Runs in the first pause of the run that the click starts.
+    QTimer::singleShot(0, &window, closeThenInput);
+    benchmark->click();
+  });
+  // A program that would not end fails the test instead of hanging it.
+  QTimer stillRunning;
+  stillRunning.setSingleShot(true);
+  connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  stillRunning.start(10'000);
+
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY2(catcher.boxes().isEmpty(), qPrintable(catcher.texts().join(QLatin1Char('\n'))));
+  QCOMPARE(counter.ReadCount(), readsAtClose);
+  QCOMPARE(Text(window, "lblClosestSrc"), sourceText);
+  QCOMPARE(window.sourceNode(), 0);
 }
 
 QTEST_MAIN(CommandsTest)
