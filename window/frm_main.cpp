@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <cmath>
@@ -215,10 +216,15 @@ void frmMain::cmdSearch_Click() {
 }
 
 void frmMain::cmdBenchmark_Click() {
+  if (benchmarkRuns_ >= kDeepestBenchmarkNesting) return;
   // Handlers run by processEvents below may close or even delete this
   // window; after each call nothing of it is touched before both are ruled
   // out.
   const QPointer<frmMain> self(this);
+  ++benchmarkRuns_;
+  const auto runEnds = qScopeGuard([&] {
+    if (self) --benchmarkRuns_;
+  });
   std::int16_t successCount = 0;
   FixedPoint totalTime;
   for (std::int32_t source = 0; source < Network::NodeCount; ++source) {

@@ -26,6 +26,12 @@ class frmMain : public QWidget {
  public:
   explicit frmMain(QWidget* parent = nullptr);
 
+  // How deep Benchmark runs nest. Each click on Benchmark during a run starts
+  // a run inside it, on the stack, so clicks queued faster than runs end
+  // would nest until the stack overflows; a click that would start a run
+  // deeper than this is ignored. No one clicks that fast by hand.
+  static constexpr int kDeepestBenchmarkNesting = 64;
+
   // The caption of the window and of every message box without its own title.
   static QString Title();
 
@@ -66,6 +72,8 @@ class frmMain : public QWidget {
   // and a Benchmark run still going stops instead of carrying on for a
   // window that is gone.
   bool closed_ = false;
+  // The Benchmark runs going, nested ones included.
+  int benchmarkRuns_ = 0;
 
   MapPicture* picMain = nullptr;
   NodeMarker* shpSourceNode = nullptr;

@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
+#include "command_texts.h"
 #include "frm_main.h"
 #include "map_picture.h"
 #include "message_box_catcher.h"
@@ -65,6 +67,7 @@ class CommandsTest : public QObject {
   void aFocusedButtonRunsItsCommandOnReturnEnterAndSpace();
   void aClosedWindowTakesNoInputAndTheProgramEnds_data();
   void aClosedWindowTakesNoInputAndTheProgramEnds();
+  void aBurstOfBenchmarkClicksNestsRunsOnlySoDeep();
 };
 
 void CommandsTest::searchPrintsAndDrawsTheRoute_data() {
@@ -465,6 +468,46 @@ void CommandsTest::aClosedWindowTakesNoInputAndTheProgramEnds() {
   QCOMPARE(counter.ReadCount(), readsAtClose);
   QCOMPARE(Text(window, "lblClosestSrc"), sourceText);
   QCOMPARE(window.sourceNode(), 0);
+}
+
+void CommandsTest::aBurstOfBenchmarkClicksNestsRunsOnlySoDeep() {
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const ScriptedCounter counter(1, 1'000'000'000);
+  std::vector<std::size_t> readsAtBoxes;
+  MessageBoxCatcher catcher([&](const CaughtBox&) { readsAtBoxes.push_back(counter.ReadCount()); });
+
+  // Clicks queued faster than runs end, each delivered as the window system
+  // delivers it. The window reads those behind a click that starts a run
+  // when that run first lets events through, so each run starts inside the
+  // one before, after its first search.
+  const QPoint onBenchmark = Control<QPushButton>(window, "cmdBenchmark")->geometry().center();
+  int queued = 3000;
+  std::function<void()> deliver = [&] {
+    while (queued > 0) {
+      --queued;
+      QMetaObject::invokeMethod(&window, deliver, Qt::QueuedConnection);
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onBenchmark);
+    }
+  };
+  QMetaObject::invokeMethod(&window, deliver, Qt::QueuedConnection);
+  QCoreApplication::processEvents();
+
+  const int runs = frmMain::kDeepestBenchmarkNesting;
+  QCOMPARE(catcher.boxes().size(), runs);
+  for (const CaughtBox& box : catcher.boxes()) QCOMPARE(box.title, QStringLiteral("Results."));
+  // Innermost first: the deepest run makes all of its searches while each
+  // run around it has made its first, and then each run around it, from the
+  // inside out, makes the rest of its own and reports.
+  for (int k = 0; k < runs; ++k) {
+    const std::size_t searches = (runs - 1) + kBenchmarkSearches + k * (kBenchmarkSearches - 1);
+    QCOMPARE(readsAtBoxes[static_cast<std::size_t>(k)], 2 * searches);
+  }
+  // The window is still there and the next click starts a run again.
+  QVERIFY(window.isVisible());
+  Control<QPushButton>(window, "cmdBenchmark")->click();
+  QCOMPARE(catcher.boxes().size(), runs + 1);
 }
 
 QTEST_MAIN(CommandsTest)
