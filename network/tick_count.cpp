@@ -4,13 +4,9 @@
 
 namespace tick_count {
 namespace {
-Source current = &SystemTicks;
-}
 
 std::uint32_t SystemTicks() {
-  // The coarse clock is read from memory without touching the hardware
-  // counter: several times cheaper, and its resolution of a few milliseconds
-  // is ample for a limit of a second. The search reads it at every walk step.
+  // The coarse clock is the cheap one to read, and fine enough for a limit of a second.
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
   const auto ms =
@@ -18,12 +14,14 @@ std::uint32_t SystemTicks() {
   return static_cast<std::uint32_t>(ms);
 }
 
+Source current = &SystemTicks;
+
+}  // namespace
+
 std::uint32_t Now() { return current(); }
 
-Source SetSource(Source source) {
-  const Source previous = current;
-  current = source != nullptr ? source : &SystemTicks;
-  return previous;
-}
+void Substitute(Source source) { current = source != nullptr ? source : &SystemTicks; }
+
+void Restore() { current = &SystemTicks; }
 
 }  // namespace tick_count

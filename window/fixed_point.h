@@ -10,12 +10,7 @@ class FixedPoint {
 
   static constexpr FixedPoint FromTenThousandths(std::int64_t count) { return FixedPoint(count); }
 
-  // The nearest ten-thousandth to `value`, an exact half going to the even
-  // neighbour. NaN gives 0; values beyond the range give its nearest end.
-  static FixedPoint FromDouble(double value);
-
   constexpr std::int64_t TenThousandths() const { return count_; }
-  double ToDouble() const;
 
   // Exact integer addition, held at the ends of the range instead of wrapping.
   FixedPoint& operator+=(FixedPoint other);

@@ -1,17 +1,19 @@
 #include "frm_main.h"
 
 #include <QCloseEvent>
+#include <QCommonStyle>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <cmath>
 #include <limits>
 
+#include "command_button.h"
 #include "command_texts.h"
 #include "hires_counter.h"
 #include "map_bitmap.h"
@@ -96,14 +98,10 @@ frmMain::frmMain(QWidget* parent)
                                   this, &fixedCells);
   lblPath = AutoSizedLabel("lblPath", QStringLiteral("Path: ??"), {8, 384}, this, &fixedCells);
 
-  cmdSearch = Named(new QPushButton(QStringLiteral("Go Search!"), this), "cmdSearch");
+  cmdSearch = Named(new CommandButton(QStringLiteral("Go Search!"), this), "cmdSearch");
   cmdSearch->setGeometry(8, 400, 113, 25);
-  cmdBenchmark = Named(new QPushButton(QStringLiteral("Benchmark"), this), "cmdBenchmark");
+  cmdBenchmark = Named(new CommandButton(QStringLiteral("Benchmark"), this), "cmdBenchmark");
   cmdBenchmark->setGeometry(128, 400, 97, 25);
-  for (QPushButton* button : {cmdSearch, cmdBenchmark}) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
-  }
 
   lblmisc =
       Named(new QLabel(QStringLiteral("Dijkstra's shortest-path search on a road network of 40 nodes"), this),
@@ -113,6 +111,13 @@ frmMain::frmMain(QWidget* parent)
 
   Frame1 = Named(new QGroupBox(QStringLiteral("Details:"), this), "Frame1");
   Frame1->setGeometry(472, 344, 177, 97);
+  // The labels inside stand from y 16 down, under a frame whose top line
+  // runs through the middle of its caption: the classic look, which Qt's
+  // common style draws. The platform's style puts the caption above the
+  // frame and the top line where the first label would cover it.
+  auto* classicFrame = new QCommonStyle;
+  classicFrame->setParent(Frame1);
+  Frame1->setStyle(classicFrame);
   lblVisitNumber = AutoSizedLabel("lblVisitNumber", QStringLiteral("Visit Number:"), {8, 16}, Frame1);
   lblVisitDistance = AutoSizedLabel("lblVisitDistance", QStringLiteral("Distance:"), {8, 32}, Frame1);
   lblTmpVar = AutoSizedLabel("lblTmpVar", QStringLiteral("Temp Var:"), {8, 48}, Frame1);
@@ -123,8 +128,8 @@ frmMain::frmMain(QWidget* parent)
   picMain->setFocus();
 
   connect(picMain, &MapPicture::mouseDown, this, &frmMain::picMain_MouseDown);
-  connect(cmdSearch, &QPushButton::clicked, this, &frmMain::cmdSearch_Click);
-  connect(cmdBenchmark, &QPushButton::clicked, this, &frmMain::cmdBenchmark_Click);
+  connect(cmdSearch, &CommandButton::clicked, this, &frmMain::cmdSearch_Click);
+  connect(cmdBenchmark, &CommandButton::clicked, this, &frmMain::cmdBenchmark_Click);
 
   Load();
 }
@@ -204,17 +209,22 @@ void frmMain::cmdSearch_Click() {
   const std::int64_t second = hires_counter::Read();
   const std::int64_t frequency = hires_counter::Frequency();
 
-  ShowMessageBox(this, SearchTimeText(hires_counter::ElapsedMilliseconds(first, second, frequency)), Title(),
+  ShowMessageBox(this, SearchTimeText(ElapsedMilliseconds(first, second, frequency)), Title(),
                  QMessageBox::NoIcon);
   SetText(lblPath, RouteText(network_.Path, network_.Nodes[DestNode].Distance));
   DrawPath();
 }
 
 void frmMain::cmdBenchmark_Click() {
+  if (benchmarkRuns_ >= kDeepestBenchmarkNesting) return;
   // Handlers run by processEvents below may close or even delete this
   // window; after each call nothing of it is touched before both are ruled
   // out.
   const QPointer<frmMain> self(this);
+  ++benchmarkRuns_;
+  const auto runEnds = qScopeGuard([&] {
+    if (self) --benchmarkRuns_;
+  });
   std::int16_t successCount = 0;
   FixedPoint totalTime;
   for (std::int32_t source = 0; source < Network::NodeCount; ++source) {
@@ -223,7 +233,7 @@ void frmMain::cmdBenchmark_Click() {
       const bool found = network_.DijkstraSearch(source, destination);
       const std::int64_t second = hires_counter::Read();
       const std::int64_t frequency = hires_counter::Frequency();
-      totalTime += hires_counter::ElapsedMilliseconds(first, second, frequency);
+      totalTime += ElapsedMilliseconds(first, second, frequency);
       if (found) ++successCount;
 
       QCoreApplication::processEvents();
@@ -236,5 +246,9 @@ void frmMain::cmdBenchmark_Click() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   closed_ = true;
+  // Input that was already queued when the close request came still goes
+  // to the widgets of a closed window, and a box its handler showed would
+  // keep the program from ending. A disabled window takes no input.
+  setEnabled(false);
   QWidget::closeEvent(event);
 }

@@ -14,17 +14,23 @@
 
 #include "network.h"
 
+class CommandButton;
 class MapPicture;
 class NodeMarker;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 
 class frmMain : public QWidget {
   Q_OBJECT
 
  public:
   explicit frmMain(QWidget* parent = nullptr);
+
+  // How deep Benchmark runs nest. Each click on Benchmark during a run starts
+  // a run inside it, on the stack, so clicks queued faster than runs end
+  // would nest until the stack overflows; a click that would start a run
+  // deeper than this is ignored. No one clicks that fast by hand.
+  static constexpr int kDeepestBenchmarkNesting = 64;
 
   // The caption of the window and of every message box without its own title.
   static QString Title();
@@ -62,9 +68,12 @@ class frmMain : public QWidget {
   Network network_;
   std::int32_t SourceNode = 0;
   std::int32_t DestNode = 0;
-  // Set once the window has been closed: a Benchmark run still going then
-  // stops instead of carrying on for a window that is gone.
+  // Set once the window has been closed: it takes no input from then on,
+  // and a Benchmark run still going stops instead of carrying on for a
+  // window that is gone.
   bool closed_ = false;
+  // The Benchmark runs going, nested ones included.
+  int benchmarkRuns_ = 0;
 
   MapPicture* picMain = nullptr;
   NodeMarker* shpSourceNode = nullptr;
@@ -72,8 +81,8 @@ class frmMain : public QWidget {
   QLabel* lblClosestSrc = nullptr;
   QLabel* lblClosestDest = nullptr;
   QLabel* lblPath = nullptr;
-  QPushButton* cmdSearch = nullptr;
-  QPushButton* cmdBenchmark = nullptr;
+  CommandButton* cmdSearch = nullptr;
+  CommandButton* cmdBenchmark = nullptr;
   QLabel* lblmisc = nullptr;
   QGroupBox* Frame1 = nullptr;
   QLabel* lblVisitNumber = nullptr;

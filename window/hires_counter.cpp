@@ -13,28 +13,20 @@ std::int64_t SystemRead() {
 
 std::int64_t SystemFrequency() { return 1'000'000'000; }
 
-Source current = System();
+constexpr Source kSystem{&SystemRead, &SystemFrequency};
+
+Source current = kSystem;
 
 }  // namespace
-
-Source System() { return {&SystemRead, &SystemFrequency}; }
 
 std::int64_t Read() { return current.read(); }
 std::int64_t Frequency() { return current.frequency(); }
 
-Source SetSource(Source source) {
-  const Source previous = current;
-  current = source;
-  return previous;
+void Substitute(Source source) {
+  current = {source.read != nullptr ? source.read : kSystem.read,
+             source.frequency != nullptr ? source.frequency : kSystem.frequency};
 }
 
-FixedPoint ElapsedMilliseconds(std::int64_t first, std::int64_t second, std::int64_t frequency) {
-  if (frequency <= 0) return FixedPoint();
-  // Subtracting as unsigned wraps instead of overflowing; for any two real
-  // readings the result is their exact difference.
-  const auto counts =
-      static_cast<std::int64_t>(static_cast<std::uint64_t>(second) - static_cast<std::uint64_t>(first));
-  return FixedPoint::FromDouble(static_cast<double>(counts) * 1000 / static_cast<double>(frequency));
-}
+void Restore() { current = kSystem; }
 
 }  // namespace hires_counter

@@ -3,6 +3,26 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// The sunken edge of the platform's style, two lines dark at the top and left
+// and light at the bottom and right, drawn a whole pixel of the window wide
+// each. Qt's own drawing of it makes each line one pixel of the screen wide,
+// which at a scale factor above 1 leaves part of the edge showing the
+// background.
+void DrawSunkenEdge(QPainter& painter, QRect outer, const QPalette& palette) {
+  const auto line = [&](QRect r, QColor topLeft, QColor bottomRight) {
+    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
+    painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, topLeft);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+    painter.fillRect(r.right(), r.top(), 1, r.height() - 1, bottomRight);
+  };
+  line(outer, palette.color(QPalette::Dark), palette.color(QPalette::Light));
+  line(outer.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow), palette.color(QPalette::Midlight));
+}
+
+}  // namespace
+
 MapPicture::MapPicture(const QImage& picture, QWidget* parent)
     : QFrame(parent),
       picture_(picture),
@@ -64,9 +84,9 @@ void MapPicture::Changed(QRectF area) {
       area.toAlignedRect().adjusted(-margin, -margin, margin, margin).translated(contentsRect().topLeft()));
 }
 
-void MapPicture::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+void MapPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  DrawSunkenEdge(painter, rect(), palette());
   painter.drawImage(contentsRect().topLeft(), image_);
 }
 

@@ -1,5 +1,6 @@
 // The program's message boxes: modal to the whole application, one OK
-// button, and back to the caller once the user dismisses them.
+// button, every line of the text on one line of the box however wide it is,
+// and back to the caller once the user dismisses them.
 #pragma once
 
 #include <QMessageBox>

@@ -57,6 +57,13 @@ bool AllThreadsStopped(qint64 pid) {
   return true;
 }
 
+bool IsOneColour(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+  return true;
+}
+
 }  // namespace
 
 DemoProgram::DemoProgram(XDisplay& display, int scale) : display_(display), scale_(scale) {
@@ -82,24 +89,28 @@ DemoProgram::DemoProgram(XDisplay& display, int scale) : display_(display), scal
             QStringLiteral("the window titled \"Dijkstra Demo\""));
   window_ = visibleWindows(QStringLiteral("Dijkstra Demo")).first();
 
-  const QString shell = QString::fromLatin1(RunToolOrThrow(
-      QStringLiteral("xdotool"),
-      {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window_)},
-      display.environment()));
-  static const QRegularExpression field(QStringLiteral("^(X|Y|WIDTH|HEIGHT)=(\\d+)$"),
-                                        QRegularExpression::MultilineOption);
-  QHash<QString, int> values;
-  for (const QRegularExpressionMatch& match : field.globalMatch(shell))
-    values[match.captured(1)] = match.captured(2).toInt();
-  if (values.size() != 4) throw E2eError(QStringLiteral("unexpected window geometry: %1").arg(shell));
-  geometry_ = QRect(values[QStringLiteral("X")], values[QStringLiteral("Y")], values[QStringLiteral("WIDTH")],
-                    values[QStringLiteral("HEIGHT")]);
+  geometry_ = geometryOf(window_);
 }
 
 DemoProgram::~DemoProgram() {
   if (program_.state() == QProcess::NotRunning) return;
   program_.kill();
   program_.waitForFinished();
+}
+
+QRect DemoProgram::geometryOf(WindowId window) const {
+  const QString shell = QString::fromLatin1(RunToolOrThrow(
+      QStringLiteral("xdotool"),
+      {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)},
+      display_.environment()));
+  static const QRegularExpression field(QStringLiteral("^(X|Y|WIDTH|HEIGHT)=(\\d+)$"),
+                                        QRegularExpression::MultilineOption);
+  QHash<QString, int> values;
+  for (const QRegularExpressionMatch& match : field.globalMatch(shell))
+    values[match.captured(1)] = match.captured(2).toInt();
+  if (values.size() != 4) throw E2eError(QStringLiteral("unexpected window geometry: %1").arg(shell));
+  return QRect(values[QStringLiteral("X")], values[QStringLiteral("Y")], values[QStringLiteral("WIDTH")],
+               values[QStringLiteral("HEIGHT")]);
 }
 
 QPoint DemoProgram::onScreen(QPointF inWindow) const {
@@ -133,13 +144,15 @@ void DemoProgram::clickAt(QPointF inWindow, int button) const {
            QStringLiteral("click"), QString::number(button)});
 }
 
-QImage DemoProgram::screenshot() const {
+QImage DemoProgram::screenshot() const { return screenshotOf(geometry_); }
+
+QImage DemoProgram::screenshotOf(QRect area) const {
   const QByteArray ppm = RunToolOrThrow(
       QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("ppm:-")},
       display_.environment());
   const QImage screen = QImage::fromData(ppm, "PPM");
   if (screen.isNull()) throw E2eError(QStringLiteral("import gave no readable screenshot"));
-  return screen.copy(geometry_).convertToFormat(QImage::Format_RGB32);
+  return screen.copy(area).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage DemoProgram::waitForScreen(const std::function<QStringList(const QImage&)>& problems,
@@ -163,7 +176,7 @@ QImage DemoProgram::waitForScreen(const std::function<QStringList(const QImage&)
   return shot;
 }
 
-void DemoProgram::dismissBoxWithReturn(const QString& title) const {
+WindowId DemoProgram::waitForBox(const QString& title) const {
   WindowId box = 0;
   WaitUntil(
       [&] {
@@ -174,6 +187,30 @@ void DemoProgram::dismissBoxWithReturn(const QString& title) const {
       kStepTimeout, QStringLiteral("a message box titled \"%1\"").arg(title));
   WaitUntil([&] { return display_.inputFocus() == box; }, kStepTimeout,
             QStringLiteral("the box \"%1\" to take the keyboard focus").arg(title));
+  return box;
+}
+
+QImage DemoProgram::settledScreenshotOf(QRect area, const QString& what) const {
+  QImage shot = screenshotOf(area);
+  WaitUntil(
+      [&] {
+        const QImage previous = std::exchange(shot, screenshotOf(area));
+        return shot == previous;
+      },
+      kStepTimeout, what);
+  return shot;
+}
+
+QImage DemoProgram::boxScreenshot(const QString& title) const {
+  const QRect area = geometryOf(waitForBox(title));
+  const QString what = QStringLiteral("the box \"%1\" to be painted").arg(title);
+  QImage shot;
+  WaitUntil([&] { return !IsOneColour(shot = settledScreenshotOf(area, what)); }, kStepTimeout, what);
+  return shot;
+}
+
+void DemoProgram::dismissBoxWithReturn(const QString& title) const {
+  const WindowId box = waitForBox(title);
   xdotool({QStringLiteral("key"), QStringLiteral("Return")});
   WaitUntil([&] { return !visibleWindows(title).contains(box); }, kStepTimeout,
             QStringLiteral("the box \"%1\" to close").arg(title));
@@ -184,40 +221,39 @@ void DemoProgram::signal(int number) const {
     throw E2eError(QStringLiteral("could not send signal %1 to the program").arg(number));
 }
 
-void DemoProgram::clickThenRequestClose(QRectF button) const {
+void DemoProgram::holdDownOn(QRectF button) const {
   const QRect area = inScreenshot(button);
-  const auto looksOtherThan = [&](const QImage& look) {
-    return [&, look](const QImage& shot) {
-      return shot.copy(area) == look ? QStringList{QStringLiteral("the button looks as before")}
-                                     : QStringList{};
-    };
-  };
   const QPoint at = onScreen(button.center());
   xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-  // The button's look with the pointer resting over it: two screenshots in a
-  // row that agree.
-  QImage resting = screenshot().copy(area);
-  WaitUntil(
-      [&] {
-        const QImage previous = std::exchange(resting, screenshot().copy(area));
-        return resting == previous;
-      },
-      kStepTimeout, QStringLiteral("the button to settle under the pointer"));
+  // The button's look with the pointer resting over it.
+  const QImage resting = settledScreenshotOf(area.translated(geometry_.topLeft()),
+                                             QStringLiteral("the button to settle under the pointer"));
   xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-  waitForScreen(looksOtherThan(resting), QStringLiteral("the button pressed"));
+  waitForScreen(
+      [&](const QImage& shot) {
+        return shot.copy(area) == resting ? QStringList{QStringLiteral("the button looks as before")}
+                                          : QStringList{};
+      },
+      QStringLiteral("the button pressed"));
+}
 
+void DemoProgram::whileStopped(const std::function<void()>& queue) const {
   signal(SIGSTOP);
   WaitUntil([&] { return AllThreadsStopped(program_.processId()); }, kStepTimeout,
             QStringLiteral("the program to stop"));
-  xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-  // Once the server's pointer shows the button up, the release event has
-  // gone into the program's queue; the close request sent after it lands
-  // behind it.
-  WaitUntil([&] { return !display_.isButtonDown(1); }, kStepTimeout, QStringLiteral("the button to go up"));
   display_.watchForMappedWindows();
-  display_.requestClose(window_);
+  queue();
   signal(SIGCONT);
 }
+
+void DemoProgram::releaseButton() const {
+  xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+  // Once the server's pointer shows the button up, the release event has
+  // gone into the program's queue.
+  WaitUntil([&] { return !display_.isButtonDown(1); }, kStepTimeout, QStringLiteral("the button to go up"));
+}
+
+void DemoProgram::requestClose() const { display_.requestClose(window_); }
 
 bool DemoProgram::waitForExit(std::chrono::milliseconds timeout) {
   return program_.waitForFinished(static_cast<int>(timeout.count()));

@@ -44,19 +44,27 @@ class DemoProgram {
   // the problems it still had are part of the error.
   QImage waitForScreen(const std::function<QStringList(const QImage&)>& problems, const QString& what) const;
 
+  // Waits for the message box titled `title` to open, take the keyboard
+  // focus and be painted, and returns the screenshot of its window.
+  QImage boxScreenshot(const QString& title) const;
   // Waits for the message box titled `title` to open and take the keyboard
   // focus, presses Return, and waits for the box to go away.
   void dismissBoxWithReturn(const QString& title) const;
 
-  // A left click on the push button at `button` with the window manager's
-  // close request right behind it, arranged so that the program reads the
-  // close request only after it has begun to handle the click. The button
-  // goes down first, until the screen shows it pressed, so the press has
-  // surely reached it; then the program is stopped while the button goes up
-  // and the request is sent, so that both wait in its queue, in that order,
-  // when it resumes. Windows mapped from then on are recorded by the display
+  // Moves the pointer over the push button at `button` and holds the left
+  // button down on it until the screen shows it pressed, so the press has
+  // surely reached it.
+  void holdDownOn(QRectF button) const;
+  // Stops the program, calls `queue` and lets the program go on. The input
+  // that `queue` sends and the requests it makes all wait in the program's
+  // queue, in the order they were sent, until the program reads them
+  // together. Windows mapped from the stop on are recorded by the display
   // (XDisplay::mappedWindows).
-  void clickThenRequestClose(QRectF button) const;
+  void whileStopped(const std::function<void()>& queue) const;
+  // Lets the left button go up and waits until the server has it up.
+  void releaseButton() const;
+  // The window manager's close request for the window.
+  void requestClose() const;
 
   // Waits up to `timeout` for the program to end by itself.
   bool waitForExit(std::chrono::milliseconds timeout);
@@ -64,6 +72,12 @@ class DemoProgram {
   int exitCode() const { return program_.exitCode(); }
 
  private:
+  QRect geometryOf(WindowId window) const;
+  // `area` of a screenshot of the whole screen, and the same once two
+  // screenshots in a row agree on it.
+  QImage screenshotOf(QRect area) const;
+  QImage settledScreenshotOf(QRect area, const QString& what) const;
+  WindowId waitForBox(const QString& title) const;
   QPoint onScreen(QPointF inWindow) const;
   // The part of a screenshot() that shows `inWindow`.
   QRect inScreenshot(QRectF inWindow) const;

@@ -11,6 +11,7 @@
 #include <set>
 #include <utility>
 
+#include "box_checks.h"
 #include "demo_program.h"
 #include "map_checks.h"
 #include "network.h"
@@ -142,6 +143,7 @@ TEST_P(UserPath, PickSearchBenchmarkAndCloseDuringARun) {
                         QStringLiteral("the destination marker on node %1").arg(path.destination));
 
   program.clickAt(kSearchButton.center(), 1);
+  EXPECT_EQ(TextLineCount(program.boxScreenshot(QStringLiteral("Dijkstra Demo"))), 1);
   program.dismissBoxWithReturn(QStringLiteral("Dijkstra Demo"));
   const MapScene searched = Scene(path.route, source, destination);
   const QImage shot = program.waitForScreen(
@@ -157,11 +159,19 @@ TEST_P(UserPath, PickSearchBenchmarkAndCloseDuringARun) {
   EXPECT_TRUE(NoProblems(PictureAwayFromTheDrawing(map.pixels, MapPicture(), searched)));
 
   program.clickAt(kBenchmarkButton.center(), 1);
+  // The efficiency on one line and the time on the next, whole.
+  EXPECT_EQ(TextLineCount(program.boxScreenshot(QStringLiteral("Results."))), 2);
   program.dismissBoxWithReturn(QStringLiteral("Results."));
 
   // A second run, closed while it goes: the program must give it up and
-  // end by itself, without the Results. box or any other window.
-  program.clickThenRequestClose(kBenchmarkButton);
+  // end by itself, without the Results. box or any other window. The
+  // release that starts the run and the close request behind it reach the
+  // program together, so it reads the request only once the run has begun.
+  program.holdDownOn(kBenchmarkButton);
+  program.whileStopped([&] {
+    program.releaseButton();
+    program.requestClose();
+  });
   QElapsedTimer sinceTheClose;
   sinceTheClose.start();
   ASSERT_TRUE(program.waitForExit(1s)) << "still running a second after the close request reached it";
@@ -177,6 +187,37 @@ INSTANTIATE_TEST_SUITE_P(
         UserPathCase{"Unscaled", 1, 0, 39, {4, -3}, {0, 1, 11, 12, 13, 17, 22, 27, 28, 37, 38, 39}},
         UserPathCase{"ScaleFactor2", 2, 7, 6, {-3, 2}, {7, 6}}),
     [](const testing::TestParamInfo<UserPathCase>& info) { return info.param.name; });
+
+// A close request and a click on Go Search! right behind it, both waiting
+// when the program reads them: the close wins, during a Benchmark run as
+// with nothing running. No box opens and the program ends by itself.
+class CloseRequest : public testing::TestWithParam<bool> {};
+
+TEST_P(CloseRequest, WinsOverTheClickQueuedBehindIt) {
+  const bool duringARun = GetParam();
+  XDisplay display(kScreenSize);
+  DemoProgram program(display, 1);
+  program.waitForScreen(MarkersOf(Scene({}, kSourceAtStart, kDestinationAtStart), 1),
+                        QStringLiteral("both markers at their design places"));
+
+  if (duringARun) program.holdDownOn(kBenchmarkButton);
+  program.whileStopped([&] {
+    // The release starts a run, which reads the rest when it first lets
+    // events through.
+    if (duringARun) program.releaseButton();
+    program.requestClose();
+    program.clickAt(kSearchButton.center(), 1);
+  });
+  ASSERT_TRUE(program.waitForExit(5s)) << "still running 5 s after the close request reached it";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_TRUE(NoProblems(display.mappedWindows())) << "windows mapped after the close request";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, CloseRequest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "DuringABenchmarkRun" : "WithNothingRunning";
+                         });
 
 }  // namespace
 

@@ -154,15 +154,23 @@ TEST_F(WalkLimitTest, AWalkGoingRoundALoopStopsGrowingTheRoute) {
   for (std::size_t k = 0; k < network.Path.size(); ++k) EXPECT_EQ(network.Path[k], k % 2 == 0 ? 0 : 1);
 }
 
-TEST(TickCountTest, TheSystemSourceIsRestoredAndAdvancesWithTime) {
+TEST(TickCountTest, TheSystemClockIsBackOnceASubstituteGoes) {
+  constexpr std::uint32_t kScripted = 0xDEAD'BEEF;
   {
-    const ScriptedTicks ticks({42});
-    EXPECT_EQ(tick_count::Now(), 42u);
+    const ScriptedTicks ticks({kScripted});
+    EXPECT_EQ(tick_count::Now(), kScripted);
   }
+  // The system clock: never the scripted reading, and never backwards.
   const std::uint32_t a = tick_count::Now();
   const std::uint32_t b = tick_count::Now();
+  EXPECT_NE(a, kScripted);
   EXPECT_GE(static_cast<std::int32_t>(b - a), 0);
-  EXPECT_EQ(tick_count::SetSource(nullptr), &tick_count::SystemTicks);
+
+  // A null source is the system clock as well.
+  tick_count::Substitute(nullptr);
+  const std::uint32_t c = tick_count::Now();
+  tick_count::Restore();
+  EXPECT_GE(static_cast<std::int32_t>(c - b), 0);
 }
 
 }  // namespace

@@ -1,36 +1,37 @@
-// A high-resolution counter for tests: every reading is a fixed number of
-// counts later than the one before, at a chosen frequency.
+// A high-resolution counter for tests: it reads 0 first and then a fixed
+// number of counts more at every reading, at a chosen frequency, and it
+// counts how often it was read.
 #pragma once
 
 #include <cstdint>
 
 #include "hires_counter.h"
+#include "reading_script.h"
 
 class ScriptedCounter {
  public:
-  // Replaces the counter for the lifetime of this object.
+  // Substitutes the counter for the lifetime of this object.
   ScriptedCounter(std::int64_t countsPerReading, std::int64_t frequency) {
-    State() = {countsPerReading, frequency, 0};
-    previous_ = hires_counter::SetSource({&Read, &Frequency});
+    Script().Start({0}, countsPerReading);
+    Rate() = frequency;
+    hires_counter::Substitute({&Next, &Frequency});
   }
-  ~ScriptedCounter() { hires_counter::SetSource(previous_); }
+  ~ScriptedCounter() { hires_counter::Restore(); }
   ScriptedCounter(const ScriptedCounter&) = delete;
   ScriptedCounter& operator=(const ScriptedCounter&) = delete;
 
-  std::int64_t ReadCount() const { return State().reads; }
+  // Readings only: asking for the frequency does not count.
+  std::size_t ReadCount() const { return Script().ReadCount(); }
 
  private:
-  struct Script {
-    std::int64_t step;
-    std::int64_t frequency;
-    std::int64_t reads;
-  };
-  static Script& State() {
-    static Script script;
+  static ReadingScript<std::int64_t>& Script() {
+    static ReadingScript<std::int64_t> script;
     return script;
   }
-  static std::int64_t Read() { return State().step * State().reads++; }
-  static std::int64_t Frequency() { return State().frequency; }
-
-  hires_counter::Source previous_;
+  static std::int64_t& Rate() {
+    static std::int64_t rate = 0;
+    return rate;
+  }
+  static std::int64_t Next() { return Script().Next(); }
+  static std::int64_t Frequency() { return Rate(); }
 };

@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
+#include "command_texts.h"
 #include "frm_main.h"
 #include "map_picture.h"
 #include "message_box_catcher.h"
@@ -61,6 +63,11 @@ class CommandsTest : public QObject {
   void handlersRunNestedInsideABenchmark();
   void closingTheWindowAbandonsABenchmark();
   void deletingTheWindowDuringABenchmarkIsSafe();
+  void aFocusedButtonRunsItsCommandOnReturnEnterAndSpace_data();
+  void aFocusedButtonRunsItsCommandOnReturnEnterAndSpace();
+  void aClosedWindowTakesNoInputAndTheProgramEnds_data();
+  void aClosedWindowTakesNoInputAndTheProgramEnds();
+  void aBurstOfBenchmarkClicksNestsRunsOnlySoDeep();
 };
 
 void CommandsTest::searchPrintsAndDrawsTheRoute_data() {
@@ -172,7 +179,7 @@ void CommandsTest::searchTimesAreShownFromTheRoundedValue() {
   Pick(window, 0, 2);
   window.cmdSearch_Click();
   QCOMPARE(catcher.texts(), QStringList{text});
-  QCOMPARE(counter.ReadCount(), qint64{2});
+  QCOMPARE(counter.ReadCount(), std::size_t{2});
   QCOMPARE(Text(window, "lblPath"), QStringLiteral("Path: 0-1-2 (Dist: 330)"));
 }
 
@@ -196,7 +203,7 @@ void CommandsTest::aSearchThatFindsNoRouteOnlySaysSo() {
   QCOMPARE(box.icon, QMessageBox::NoIcon);
   QVERIFY(box.onlyAnOkButton);
   // No time is taken after a failed search.
-  QCOMPARE(counter.ReadCount(), qint64{1});
+  QCOMPARE(counter.ReadCount(), std::size_t{1});
   QCOMPARE(Text(window, "lblPath"), QStringLiteral("Path: 0-1-2 (Dist: 330)"));
   QCOMPARE(CountColour(Drawing(window), kRed), 0);
   QCOMPARE((QStringList{Text(window, "lblVisitNumber"), Text(window, "lblTmpVar")}), detailsBefore);
@@ -225,7 +232,7 @@ void CommandsTest::benchmarkReportsShareAndAverage() {
   MessageBoxCatcher catcher;
   window.cmdBenchmark_Click();
 
-  QCOMPARE(counter.ReadCount(), qint64{3200});
+  QCOMPARE(counter.ReadCount(), std::size_t{3200});
   QCOMPARE(catcher.boxes().size(), 1);
   const CaughtBox& box = catcher.boxes().first();
   QCOMPARE(box.title, QStringLiteral("Results."));
@@ -310,7 +317,7 @@ void CommandsTest::handlersRunNestedInsideABenchmark() {
   // first run is between two searches; each runs to its end, message boxes
   // included, before the next one comes, as the boxes' modality ensures for
   // a user.
-  qint64 readsBeforeNested = -1;
+  std::size_t readsBeforeNested = 0;
   QTimer::singleShot(0, &window, [&] {
     readsBeforeNested = counter.ReadCount();
     window.picMain_MouseDown(2, 500, 310);
@@ -320,7 +327,7 @@ void CommandsTest::handlersRunNestedInsideABenchmark() {
   window.cmdBenchmark_Click();
 
   // They ran right after the first search of the run.
-  QCOMPARE(readsBeforeNested, qint64{2});
+  QCOMPARE(readsBeforeNested, std::size_t{2});
   const QString results = kResultsFirstLine + QLatin1Char('\n') + kResultsSecondLine + "Unmeasurably Fast!";
   QCOMPARE(catcher.texts(), (QStringList{"Dijkstra Search took 0ms to complete", results, results}));
   QCOMPARE(catcher.boxes()[1].title, QStringLiteral("Results."));
@@ -341,7 +348,7 @@ void CommandsTest::closingTheWindowAbandonsABenchmark() {
   window.cmdBenchmark_Click();
   QVERIFY(catcher.boxes().isEmpty());
   // The run stops after the search that was going.
-  QCOMPARE(counter.ReadCount(), qint64{2});
+  QCOMPARE(counter.ReadCount(), std::size_t{2});
   QVERIFY(!window.isVisible());
 }
 
@@ -355,6 +362,152 @@ void CommandsTest::deletingTheWindowDuringABenchmarkIsSafe() {
   Control<QPushButton>(*window, "cmdBenchmark")->click();
   QVERIFY(guard.isNull());
   QVERIFY(catcher.boxes().isEmpty());
+}
+
+void CommandsTest::aFocusedButtonRunsItsCommandOnReturnEnterAndSpace_data() {
+  QTest::addColumn<int>("tabs");  // from the map, where the focus starts
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("box");  // the title of the box it shows, if any
+  const QString search = frmMain::Title();
+  const QString results = QStringLiteral("Results.");
+  QTest::newRow("Return on Go Search!") << 1 << Qt::Key_Return << Qt::KeyboardModifiers() << search;
+  QTest::newRow("Enter on Go Search!")
+      << 1 << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << search;
+  QTest::newRow("Space on Go Search!") << 1 << Qt::Key_Space << Qt::KeyboardModifiers() << search;
+  QTest::newRow("Return on Benchmark") << 2 << Qt::Key_Return << Qt::KeyboardModifiers() << results;
+  QTest::newRow("Enter on Benchmark")
+      << 2 << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << results;
+  QTest::newRow("Space on Benchmark") << 2 << Qt::Key_Space << Qt::KeyboardModifiers() << results;
+  QTest::newRow("Return on the map") << 0 << Qt::Key_Return << Qt::KeyboardModifiers() << QString();
+  QTest::newRow("Enter on the map") << 0 << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                    << QString();
+}
+
+void CommandsTest::aFocusedButtonRunsItsCommandOnReturnEnterAndSpace() {
+  QFETCH(int, tabs);
+  QFETCH(Qt::Key, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, box);
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  const ScriptedCounter counter(0, 1'000'000'000);
+  MessageBoxCatcher catcher;
+  for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused, key, modifiers);
+
+  QCOMPARE(catcher.boxes().size(), box.isEmpty() ? 0 : 1);
+  if (!box.isEmpty()) QCOMPARE(catcher.boxes().first().title, box);
+  // Neither button has become the window's default one.
+  QCOMPARE(window.focusWidget(), focused);
+  for (const QPushButton* button : window.findChildren<QPushButton*>()) QVERIFY(!button->isDefault());
+}
+
+void CommandsTest::aClosedWindowTakesNoInputAndTheProgramEnds_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<bool>("duringARun");
+  for (const bool duringARun : {false, true}) {
+    for (const char* input : {"press on the map", "click on Go Search!", "click on Benchmark",
+                              "Return on Go Search!", "Space on Benchmark"}) {
+      QTest::addRow("%s, %s", input, duringARun ? "during a run" : "idle")
+          << QString::fromLatin1(input) << duringARun;
+    }
+  }
+}
+
+void CommandsTest::aClosedWindowTakesNoInputAndTheProgramEnds() {
+  QFETCH(QString, input);
+  QFETCH(bool, duringARun);
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  const ScriptedCounter counter(1, 1'000'000'000);
+  MessageBoxCatcher catcher;
+  auto* search = Control<QPushButton>(window, "cmdSearch");
+  auto* benchmark = Control<QPushButton>(window, "cmdBenchmark");
+  const QString sourceText = Text(window, "lblClosestSrc");
+
+  // Input that was already waiting when the close request came: delivered
+  // to the window as the window system delivers it, right after the close.
+  std::size_t readsAtClose = 0;
+  const auto closeThenInput = [&] {
+    window.close();
+    readsAtClose = counter.ReadCount();
+    const auto centre = [&](const QWidget* w) { return w->geometry().center(); };
+    if (input == "press on the map") {
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(300, 200));
+    } else if (input == "click on Go Search!") {
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre(search));
+    } else if (input == "click on Benchmark") {
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre(benchmark));
+    } else if (input == "Return on Go Search!") {
+      QTest::keyClick(search, Qt::Key_Return);
+    } else {
+      QTest::keyClick(benchmark, Qt::Key_Space);
+    }
+  };
+  QTimer::singleShot(0, &window, [&] {
+    if (!duringARun) {
+      closeThenInput();
+      return;
+    }
+    // Runs in the first pause of the run that the click starts.
+    QTimer::singleShot(0, &window, closeThenInput);
+    benchmark->click();
+  });
+  // A program that would not end fails the test instead of hanging it.
+  QTimer stillRunning;
+  stillRunning.setSingleShot(true);
+  connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  stillRunning.start(10'000);
+
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY2(catcher.boxes().isEmpty(), qPrintable(catcher.texts().join(QLatin1Char('\n'))));
+  QCOMPARE(counter.ReadCount(), readsAtClose);
+  QCOMPARE(Text(window, "lblClosestSrc"), sourceText);
+  QCOMPARE(window.sourceNode(), 0);
+}
+
+void CommandsTest::aBurstOfBenchmarkClicksNestsRunsOnlySoDeep() {
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const ScriptedCounter counter(1, 1'000'000'000);
+  std::vector<std::size_t> readsAtBoxes;
+  MessageBoxCatcher catcher([&](const CaughtBox&) { readsAtBoxes.push_back(counter.ReadCount()); });
+
+  // Clicks queued faster than runs end, each delivered as the window system
+  // delivers it. The window reads those behind a click that starts a run
+  // when that run first lets events through, so each run starts inside the
+  // one before, after its first search.
+  const QPoint onBenchmark = Control<QPushButton>(window, "cmdBenchmark")->geometry().center();
+  int queued = 3000;
+  std::function<void()> deliver = [&] {
+    while (queued > 0) {
+      --queued;
+      QMetaObject::invokeMethod(&window, deliver, Qt::QueuedConnection);
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onBenchmark);
+    }
+  };
+  QMetaObject::invokeMethod(&window, deliver, Qt::QueuedConnection);
+  QCoreApplication::processEvents();
+
+  const int runs = frmMain::kDeepestBenchmarkNesting;
+  QCOMPARE(catcher.boxes().size(), runs);
+  for (const CaughtBox& box : catcher.boxes()) QCOMPARE(box.title, QStringLiteral("Results."));
+  // Innermost first: the deepest run makes all of its searches while each
+  // run around it has made its first, and then each run around it, from the
+  // inside out, makes the rest of its own and reports.
+  for (int k = 0; k < runs; ++k) {
+    const std::size_t searches = (runs - 1) + kBenchmarkSearches + k * (kBenchmarkSearches - 1);
+    QCOMPARE(readsAtBoxes[static_cast<std::size_t>(k)], 2 * searches);
+  }
+  // The window is still there and the next click starts a run again.
+  QVERIFY(window.isVisible());
+  Control<QPushButton>(window, "cmdBenchmark")->click();
+  QCOMPARE(catcher.boxes().size(), runs + 1);
 }
 
 QTEST_MAIN(CommandsTest)

@@ -232,8 +232,8 @@ class Session {
   struct Frame {
     UserEvent event;
     QString label;
-    qint64 readsAtStart;
-    qint64 readsByOthers = 0;  // by handlers that ran nested inside this one
+    std::size_t readsAtStart;
+    std::size_t readsByOthers = 0;  // by handlers that ran nested inside this one
     std::vector<Scheduled> schedule = {};
     std::size_t next = 0;
     int boxes = 0;
@@ -518,7 +518,7 @@ class Session {
     while (failure_.isEmpty() && run->next < run->schedule.size() &&
            run->schedule[run->next].afterSearch <= done) {
       const Kind kind = run->schedule[run->next++].kind;
-      const qint64 readsBefore = counter_.ReadCount();
+      const std::size_t readsBefore = counter_.ReadCount();
       Deliver(kind == Kind::Press ? Press() : Click(kind), run->label + "." + QString::number(run->next));
       run->readsByOthers += counter_.ReadCount() - readsBefore;
     }

@@ -56,6 +56,9 @@ class WindowTest : public QObject {
   void theWindowHasAFixedSizeAndOnlyACloseButton();
   void onlyTheMapAndTheButtonsTakeTheFocus();
   void theMapIsASunkenFrameAroundThePicture();
+  void theBackgroundShowsNowhereAtAnyScale_data();
+  void theBackgroundShowsNowhereAtAnyScale();
+  void theDetailsFrameRunsUnbrokenAboveItsLabels();
   void startUpDrawsTheNodesThenTheLinksAndNoRoute();
   void theWidgetShowsTheStoredImageUnderTheMarkers();
   void drawPathDrawsOneRedLinePerStepOfTheRoute_data();
@@ -206,6 +209,74 @@ void WindowTest::theMapIsASunkenFrameAroundThePicture() {
   QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->colour(), QColor(255, 128, 128));
   QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->pos(), QPoint(176, 160));
   QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->colour(), QColor(128, 255, 128));
+}
+
+void WindowTest::theBackgroundShowsNowhereAtAnyScale_data() {
+  QTest::addColumn<qreal>("scale");
+  QTest::newRow("1") << qreal{1};
+  QTest::newRow("1.25") << qreal{1.25};
+  QTest::newRow("1.5") << qreal{1.5};
+  QTest::newRow("1.75") << qreal{1.75};
+  QTest::newRow("2") << qreal{2};
+  QTest::newRow("3") << qreal{3};
+}
+
+void WindowTest::theBackgroundShowsNowhereAtAnyScale() {
+  QFETCH(qreal, scale);
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // The window painted as on a screen of that scale factor: each of its
+  // pixels covers scale x scale pixels of the image.
+  QImage shown(window.size() * scale, QImage::Format_RGB32);
+  shown.setDevicePixelRatio(scale);
+  shown.fill(Qt::black);
+  window.render(&shown);
+  QCOMPARE(CountColour(shown, qRgb(192, 192, 255)), 0);
+}
+
+void WindowTest::theDetailsFrameRunsUnbrokenAboveItsLabels() {
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto* frame = Control<QGroupBox>(window, "Frame1");
+  const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb ground = frame->palette().color(QPalette::Window).rgb();
+  const int right = shown.width() - 1;
+
+  // The top line, found from above at the right end, where no text is.
+  int lineY = 0;
+  while (lineY < shown.height() && shown.pixel(right - 8, lineY) == ground) ++lineY;
+  const QRgb line = shown.pixel(right - 8, lineY);
+  const int firstLabelTop = Control<QLabel>(window, "lblVisitNumber")->y();
+  QVERIFY2(lineY + 1 < firstLabelTop, qPrintable(QStringLiteral("the top line is at y %1").arg(lineY)));
+
+  // The caption lies on the line: its dark text reaches above and below it.
+  const auto isText = [&](int x, int y) { return qGray(shown.pixel(x, y)) < 96; };
+  int captionEnd = -1;
+  bool textAbove = false;
+  bool textBelow = false;
+  for (int y = 0; y < firstLabelTop; ++y) {
+    for (int x = 0; x < shown.width() / 2; ++x) {
+      if (!isText(x, y)) continue;
+      captionEnd = std::max(captionEnd, x);
+      textAbove |= y < lineY;
+      textBelow |= y > lineY + 1;
+    }
+  }
+  QVERIFY(captionEnd > 0);
+  QVERIFY(textAbove && textBelow);
+
+  // From a blank's width after the caption to the right corner the line is
+  // whole: no label covers any of it.
+  const int blank = QFontMetrics(frame->font()).horizontalAdvance(QLatin1Char(' '));
+  int x = captionEnd + 1;
+  while (x <= captionEnd + blank + 2 && shown.pixel(x, lineY) != line) ++x;
+  for (; x < right; ++x)
+    QVERIFY2(shown.pixel(x, lineY) == line, qPrintable(QStringLiteral("the top line breaks at x %1").arg(x)));
+  // The left line runs down from the top line to the bottom.
+  for (int y = lineY; y < shown.height() - 1; ++y)
+    QVERIFY2(shown.pixel(0, y) == line, qPrintable(QStringLiteral("the left line breaks at y %1").arg(y)));
 }
 
 void WindowTest::startUpDrawsTheNodesThenTheLinksAndNoRoute() {
