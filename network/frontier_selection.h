@@ -34,13 +34,12 @@ class FrontierSelection {
   explicit FrontierSelection(std::int32_t source) : unoffered_(kAllNodes & ~Bit(source)) {}
 
   // `node` received an offer that left its tentative value at `value`. A
-  // settled node stays settled. Masks rather than branches: whether a
-  // neighbour is settled or offered already follows no pattern.
+  // settled node stays settled.
   void Offered(std::int32_t node, double value) {
-    const std::uint64_t bit = Bit(node);
+    if (IsSettled(node)) return;
     key_[node] = value >= 0 ? value : kRefused;
-    offered_ |= (unoffered_ | offered_) & bit;
-    unoffered_ &= ~bit;
+    offered_ |= Bit(node);
+    unoffered_ &= ~Bit(node);
   }
 
   // `node` is settled and is taken no more.
@@ -75,6 +74,7 @@ class FrontierSelection {
   static constexpr double kRefused = std::numeric_limits<double>::infinity();
 
   static constexpr std::uint64_t Bit(std::int32_t node) { return std::uint64_t{1} << node; }
+  bool IsSettled(std::int32_t node) const { return ((offered_ | unoffered_) & Bit(node)) == 0; }
 
   std::uint64_t unoffered_;
   std::uint64_t offered_ = 0;
