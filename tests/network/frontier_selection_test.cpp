@@ -36,7 +36,6 @@ class SelectionAndTable {
     selection_.Settled(node);
   }
 
-  bool IsSettled(std::int32_t node) const { return settled_[node]; }
   std::int32_t Next() const { return selection_.Next(); }
 
   std::int32_t PlainScan() const {
