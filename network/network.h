@@ -47,9 +47,23 @@ struct GraphNode {
   double Distance = 0;           // final distance from the source; -1 when not settled
   double TempVar = 0;            // tentative distance: the smallest offer received; 99999 when none
 
-  // The link slots and their weights in slot order, Link1 first.
+  // The four link slots and their weights as arrays in slot order, Link1
+  // first: read with Links() and Weights(), written with SetLinks() and
+  // SetWeights().
   constexpr std::array<std::int32_t, 4> Links() const { return {Link1, Link2, Link3, Link4}; }
   constexpr std::array<double, 4> Weights() const { return {Weight1, Weight2, Weight3, Weight4}; }
+  constexpr void SetLinks(const std::array<std::int32_t, 4>& links) {
+    Link1 = links[0];
+    Link2 = links[1];
+    Link3 = links[2];
+    Link4 = links[3];
+  }
+  constexpr void SetWeights(const std::array<double, 4>& weights) {
+    Weight1 = weights[0];
+    Weight2 = weights[1];
+    Weight3 = weights[2];
+    Weight4 = weights[3];
+  }
 };
 
 class Network {
@@ -93,11 +107,14 @@ class Network {
   // cannot step further therefore answers false just after the limit. After a
   // true answer the route is reversed so that the source stands first.
   //
-  // Mended behaviour, for tables that do not hold a well-formed network:
-  //   - source or destination not a node index: false, nothing changed;
-  //   - a link value that is not a node index counts as an empty slot;
-  //   - when no node is left that the settle loop may choose (a negative or
-  //     NaN tentative distance), the search ends with false and an empty route.
+  // On tables that do not hold a well-formed network the search neither
+  // crashes nor runs without end:
+  //   - source or destination not a node index: false, and nothing changes;
+  //   - a link value that is not a node index is an empty slot;
+  //   - when no node is left that the settle loop may choose (every tentative
+  //     distance left is negative or NaN), false with an empty route;
+  //   - a walk that goes round a loop of links of weight 0 stops growing the
+  //     route at NodeCount + 1 entries and answers false at the limit.
   bool DijkstraSearch(std::int32_t source, std::int32_t destination);
 
   // The node whose PointDistance to (x, y) is smallest; among equal distances

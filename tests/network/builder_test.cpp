@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "network.h"
+#include "weight_between.h"
 
 namespace {
 
@@ -13,14 +14,6 @@ Network Built() {
   Network network;
   network.BuildNetwork();
   return network;
-}
-
-// The weight stored in `from`'s slot that names `to`, or NaN without one.
-double WeightBetween(const Network& network, int from, int to) {
-  const GraphNode& node = network.Nodes[from];
-  for (int slot = 0; slot < 4; ++slot)
-    if (node.Links()[slot] == to) return node.Weights()[slot];
-  return std::nan("");
 }
 
 TEST(NetworkTest, DefaultConstructedNetworkIsAllZero) {
@@ -101,9 +94,11 @@ TEST(BuilderTest, TheBuiltInNetworkHasItsStatedShape) {
     int degree = 0;
     bool emptySeen = false;
     std::set<int> neighbours;
-    for (int slot = 0; slot < 4; ++slot) {
-      const int link = node.Links()[slot];
-      const double weight = node.Weights()[slot];
+    const auto links = node.Links();
+    const auto weights = node.Weights();
+    for (std::size_t slot = 0; slot < links.size(); ++slot) {
+      const int link = links[slot];
+      const double weight = weights[slot];
       if (link == -1) {
         emptySeen = true;
         EXPECT_EQ(weight, 0);

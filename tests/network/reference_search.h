@@ -1,8 +1,9 @@
 // The search written the plain way: every step exactly as the algorithm
-// reads, on the GraphNode records themselves, with a linear scan for the
-// selection. Network::DijkstraSearch keeps the nodes it may choose apart
-// for speed; the tests hold the two side by side to show that every answer,
-// route, search state and tie-break is the same.
+// reads, on the GraphNode records themselves, with a scan of all nodes for the
+// selection. Network::DijkstraSearch takes the next node from
+// FrontierSelection instead, for speed; the tests hold the two side by side to
+// show that every answer, route, search state, tie-break and tick read is the
+// same.
 #pragma once
 
 #include <algorithm>
@@ -22,9 +23,12 @@ struct Result {
 inline bool IsLink(std::int32_t v) { return Network::IsNodeIndex(v); }
 
 // Runs on `nodes` in place, like the real search, and returns the route.
-// Where the plain scan finds no node to choose it would keep its previous
-// choice and never end; like the real search, this one then answers false
-// with an empty route.
+// Like the real search it reads a link value that names no node as an empty
+// slot, and where the literal steps would not end it does what the real search
+// does: when the scan finds no node to choose (it would keep its previous
+// choice for ever) it answers false with an empty route, and a walk that goes
+// round a loop of weight-0 links stops growing the route at 41 entries and
+// waits for the limit.
 inline Result Search(std::array<GraphNode, Network::NodeCount>& nodes, std::int32_t source,
                      std::int32_t destination) {
   Result result;
@@ -47,7 +51,7 @@ inline Result Search(std::array<GraphNode, Network::NodeCount>& nodes, std::int3
     const GraphNode& c = nodes[current];
     const auto links = c.Links();
     const auto weights = c.Weights();
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < links.size(); ++k) {
       if (!IsLink(links[k])) continue;
       GraphNode& n = nodes[links[k]];
       n.TempVar = Network::MIN(c.Distance + weights[k], n.TempVar);
@@ -73,9 +77,10 @@ inline Result Search(std::array<GraphNode, Network::NodeCount>& nodes, std::int3
   std::int32_t walk = destination;
   while (walk != source) {
     if (static_cast<std::int32_t>(tick_count::Now() - start) > 1000) return result;
+    if (result.path.size() > 40) continue;
     const auto links = nodes[walk].Links();
     const auto weights = nodes[walk].Weights();
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < links.size(); ++k) {
       const std::int32_t n = links[k];
       if (IsLink(n) && nodes[n].VisitNumber >= 0 && nodes[walk].Distance - nodes[n].Distance == weights[k]) {
         result.path.push_back(n);

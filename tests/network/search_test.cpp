@@ -9,9 +9,11 @@
 #include <random>
 #include <vector>
 
+#include "all_pairs_oracle.h"
 #include "network.h"
 #include "reference_search.h"
 #include "scripted_ticks.h"
+#include "weight_between.h"
 
 namespace {
 
@@ -131,32 +133,8 @@ TEST_F(SearchTest, LongRoutes) {
   EXPECT_EQ(StateOf(network, 32), (NodeState{-1, -1, 991}));
 }
 
-// Shortest distances between all pairs by Floyd-Warshall, from the links and
-// weights alone: an oracle that shares nothing with the search.
-std::array<std::array<double, 40>, 40> AllPairsDistances(const Network& network) {
-  std::array<std::array<double, 40>, 40> d;
-  for (auto& row : d) row.fill(1e18);
-  for (int i = 0; i < 40; ++i) {
-    d[i][i] = 0;
-    for (int slot = 0; slot < 4; ++slot) {
-      const int link = network.Nodes[i].Links()[slot];
-      if (link >= 0) d[i][link] = std::min(d[i][link], network.Nodes[i].Weights()[slot]);
-    }
-  }
-  for (int k = 0; k < 40; ++k)
-    for (int i = 0; i < 40; ++i)
-      for (int j = 0; j < 40; ++j) d[i][j] = std::min(d[i][j], d[i][k] + d[k][j]);
-  return d;
-}
-
-double SlotWeight(const Network& network, int from, int to) {
-  for (int slot = 0; slot < 4; ++slot)
-    if (network.Nodes[from].Links()[slot] == to) return network.Nodes[from].Weights()[slot];
-  return -1;
-}
-
 TEST_F(SearchTest, EveryOrderedPairAgreesWithTheAllPairsOracle) {
-  const auto oracle = AllPairsDistances(network);
+  const AllPairsDistances oracle = ShortestDistances(network);
   std::map<std::size_t, std::vector<std::pair<int, int>>> pairsByRouteLength;
   double farthest = 0;
   for (int s = 0; s < 40; ++s) {
@@ -172,7 +150,7 @@ TEST_F(SearchTest, EveryOrderedPairAgreesWithTheAllPairsOracle) {
 
       double length = 0;
       for (std::size_t k = 0; k + 1 < route.size(); ++k) {
-        const double w = SlotWeight(network, route[k], route[k + 1]);
+        const double w = WeightBetween(network, route[k], route[k + 1]);
         ASSERT_GT(w, 0) << "entries " << k << " and " << k + 1 << " are not linked";
         length += w;
       }
@@ -196,10 +174,9 @@ TEST_F(SearchTest, EveryOrderedPairAgreesWithTheAllPairsOracle) {
         } else {
           EXPECT_EQ(n.Distance, -1) << "node " << i;
           double offer = 99999;
-          for (int slot = 0; slot < 4; ++slot) {
-            const int from = n.Links()[slot];
+          for (const std::int32_t from : n.Links()) {
             if (from >= 0 && from != t && network.Nodes[from].VisitNumber >= 0)
-              offer = std::min(offer, network.Nodes[from].Distance + SlotWeight(network, from, i));
+              offer = std::min(offer, network.Nodes[from].Distance + WeightBetween(network, from, i));
           }
           EXPECT_EQ(n.TempVar, offer) << "node " << i;
         }
@@ -229,6 +206,12 @@ using WeightPick = double (*)(std::mt19937&);
 
 double SmallWholeWeight(std::mt19937& rng) { return std::uniform_int_distribution<int>(1, 3)(rng); }
 
+// Now and then a weight of 0, which gives linked nodes equal distances and
+// lets a walk step between two such nodes for ever.
+double WholeWeightOrZero(std::mt19937& rng) {
+  return std::uniform_int_distribution<int>(0, 99)(rng) < 15 ? 0 : SmallWholeWeight(rng);
+}
+
 // Mostly small whole weights, so that routes still form, and now and then one
 // whose offers meet the edges of the selection: exactly 99999, or above it so
 // that 99999 stands, either way leaving an offered node level with the nodes
@@ -252,37 +235,36 @@ double EdgeWeight(std::mt19937& rng) {
 // and unreachable nodes, where any difference in the order of settling or in
 // the choice of walk steps would show.
 Network RandomNetwork(std::mt19937& rng, WeightPick pickWeight) {
-  Network network;
+  std::array<std::array<std::int32_t, 4>, Network::NodeCount> links;
+  std::array<std::array<double, 4>, Network::NodeCount> weights{};
+  for (auto& row : links) row.fill(-1);
   std::uniform_int_distribution<int> node(0, 39), percent(0, 99);
-  for (int i = 0; i < 40; ++i) {
-    network.Nodes[i].Index = i;
-    network.Nodes[i].Link1 = network.Nodes[i].Link2 = -1;
-    network.Nodes[i].Link3 = network.Nodes[i].Link4 = -1;
-  }
   auto freeSlot = [&](int n) -> int {
-    const auto links = network.Nodes[n].Links();
     std::vector<int> free;
-    for (int k = 0; k < 4; ++k)
-      if (links[k] == -1) free.push_back(k);
+    for (std::size_t slot = 0; slot < links[n].size(); ++slot)
+      if (links[n][slot] == -1) free.push_back(static_cast<int>(slot));
     if (free.empty()) return -1;
     return free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(rng)];
   };
-  auto set = [&](int n, int slot, int link, double w) {
-    GraphNode& g = network.Nodes[n];
-    std::array<std::int32_t*, 4> links{&g.Link1, &g.Link2, &g.Link3, &g.Link4};
-    std::array<double*, 4> weights{&g.Weight1, &g.Weight2, &g.Weight3, &g.Weight4};
-    *links[slot] = link;
-    *weights[slot] = w;
-  };
-  const int links = std::uniform_int_distribution<int>(20, 70)(rng);
-  for (int l = 0; l < links; ++l) {
+  const int count = std::uniform_int_distribution<int>(20, 70)(rng);
+  for (int l = 0; l < count; ++l) {
     const int a = node(rng), b = node(rng);
     if (a == b) continue;
     const int sa = freeSlot(a), sb = freeSlot(b);
     if (sa < 0 || sb < 0) continue;
     const double w = pickWeight(rng);
-    set(a, sa, b, w);
-    if (percent(rng) >= 8) set(b, sb, a, percent(rng) < 3 ? w + 1 : w);
+    links[a][sa] = b;
+    weights[a][sa] = w;
+    if (percent(rng) >= 8) {
+      links[b][sb] = a;
+      weights[b][sb] = percent(rng) < 3 ? w + 1 : w;
+    }
+  }
+  Network network;
+  for (int i = 0; i < Network::NodeCount; ++i) {
+    network.Nodes[i].Index = i;
+    network.Nodes[i].SetLinks(links[i]);
+    network.Nodes[i].SetWeights(weights[i]);
   }
   return network;
 }
@@ -291,18 +273,31 @@ struct Outcomes {
   int failed = 0;
   int withoutChoice = 0;        // failed before the walk: no node was left to choose
   int settledAboveNoOffer = 0;  // settled a node above 99999
+  int roundALoop = 0;           // failed with the route grown to 41 entries
 };
+
+struct WeightCase {
+  const char* name;
+  WeightPick pickWeight;
+  // Outcomes that the networks must give at least once, with what they show.
+  std::vector<std::pair<int Outcomes::*, const char*>> mustOccur;
+};
+
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.name; }
+
+class SearchModelTest : public testing::TestWithParam<WeightCase> {};
 
 // Runs every ordered pair on 60 random networks with the real search and with
 // the plain one and expects the same answer, route, tick reads and node state.
-void CompareWithThePlainAlgorithm(WeightPick pickWeight, Outcomes& outcomes) {
+TEST_P(SearchModelTest, MatchesThePlainAlgorithmOnRandomNetworks) {
   const std::uint32_t seed = testing::UnitTest::GetInstance()->random_seed();
   std::mt19937 rng(seed);
   // The clock advances 10 ms a reading, so a walk that is stuck fails after
   // about a hundred steps while a real route never comes near the limit.
   ScriptedTicks ticks({0}, 10);
+  Outcomes outcomes;
   for (int n = 0; n < 60; ++n) {
-    const Network start = RandomNetwork(rng, pickWeight);
+    const Network start = RandomNetwork(rng, GetParam().pickWeight);
     Network fast = start;
     auto nodes = start.Nodes;
     for (int s = 0; s < 40; ++s) {
@@ -313,7 +308,7 @@ void CompareWithThePlainAlgorithm(WeightPick pickWeight, Outcomes& outcomes) {
         const std::size_t referenceReads = ticks.ReadCount();
         ticks.Restart();
         ASSERT_EQ(fast.DijkstraSearch(s, t), expected.found);
-        EXPECT_EQ(ticks.ReadCount(), referenceReads);
+        ASSERT_EQ(ticks.ReadCount(), referenceReads);
         ASSERT_EQ(fast.Path, expected.path);
         ASSERT_EQ(fast.PathLength, static_cast<std::int32_t>(expected.path.size()));
         for (int i = 0; i < 40; ++i) {
@@ -322,6 +317,7 @@ void CompareWithThePlainAlgorithm(WeightPick pickWeight, Outcomes& outcomes) {
         }
         outcomes.failed += expected.found ? 0 : 1;
         outcomes.withoutChoice += expected.path.empty() ? 1 : 0;
+        outcomes.roundALoop += !expected.found && expected.path.size() == 41 ? 1 : 0;
         if (s != t && std::any_of(nodes.begin(), nodes.end(), [](const GraphNode& g) {
               return g.VisitNumber >= 0 && g.Distance > 99999;
             }))
@@ -329,22 +325,24 @@ void CompareWithThePlainAlgorithm(WeightPick pickWeight, Outcomes& outcomes) {
       }
     }
   }
+  for (const auto& [outcome, what] : GetParam().mustOccur) EXPECT_GT(outcomes.*outcome, 0) << what;
 }
 
-TEST(SearchModelTest, MatchesThePlainAlgorithmOnRandomNetworks) {
-  Outcomes outcomes;
-  ASSERT_NO_FATAL_FAILURE(CompareWithThePlainAlgorithm(&SmallWholeWeight, outcomes));
-  EXPECT_GT(outcomes.failed, 0) << "the networks should include failing searches";
-}
-
-// The selection keeps the nodes without an offer apart from the offered ones
-// and gives each offered node a key of its own; these weights make the two
-// meet at 99999 and drive keys past it, to the ceiling and beyond.
-TEST(SearchModelTest, MatchesThePlainAlgorithmAtTheEdgesOfTheSelection) {
-  Outcomes outcomes;
-  ASSERT_NO_FATAL_FAILURE(CompareWithThePlainAlgorithm(&EdgeWeight, outcomes));
-  EXPECT_GT(outcomes.withoutChoice, 0) << "some destinations should never be chosen";
-  EXPECT_GT(outcomes.settledAboveNoOffer, 0) << "some nodes should be chosen above 99999";
-}
+INSTANTIATE_TEST_SUITE_P(
+    Weights, SearchModelTest,
+    testing::Values(
+        WeightCase{
+            "small whole weights", &SmallWholeWeight, {{&Outcomes::failed, "some searches should fail"}}},
+        WeightCase{"weights of 0 among them",
+                   &WholeWeightOrZero,
+                   {{&Outcomes::roundALoop, "some walks should go round a loop"}}},
+        // The selection keeps the nodes without an offer apart from the
+        // offered ones and gives each offered node a key of its own; these
+        // weights make the two meet at 99999 and drive keys past it, to the
+        // ceiling and beyond.
+        WeightCase{"weights at the edges of the selection",
+                   &EdgeWeight,
+                   {{&Outcomes::withoutChoice, "some destinations should never be chosen"},
+                    {&Outcomes::settledAboveNoOffer, "some nodes should be chosen above 99999"}}}));
 
 }  // namespace

@@ -2,7 +2,7 @@
 // finish, driven by a scripted tick count instead of real time.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 #include "network.h"
@@ -18,9 +18,9 @@ class WalkLimitTest : public testing::Test {
 
   // Removes the link a-b from a's slots only.
   void Unlink(int a, int b) {
-    GraphNode& n = network.Nodes[a];
-    for (std::int32_t* link : {&n.Link1, &n.Link2, &n.Link3, &n.Link4})
-      if (*link == b) *link = -1;
+    auto links = network.Nodes[a].Links();
+    std::replace(links.begin(), links.end(), b, -1);
+    network.Nodes[a].SetLinks(links);
   }
 
   Network network;
