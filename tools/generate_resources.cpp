@@ -452,28 +452,6 @@ QByteArray IcoFile(const std::vector<QImage>& icons) {
   return file;
 }
 
-// A 24-bit bitmap stored top-down (a negative height): its rows are then in
-// the order the program shows them and can be used in place, undecoded.
-QByteArray TopDownBitmap(const QImage& picture) {
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-  const quint32 rowBytes = (quint32(rgb.width()) * 3 + 3) / 4 * 4;
-  constexpr quint32 kHeaders = 14 + 40;
-  const quint32 pixelBytes = rowBytes * quint32(rgb.height());
-
-  QByteArray file;
-  QDataStream out(&file, QIODevice::WriteOnly);
-  out.setByteOrder(QDataStream::LittleEndian);
-  out << quint8('B') << quint8('M') << quint32(kHeaders + pixelBytes) << quint32(0) << kHeaders;
-  out << quint32(40) << qint32(rgb.width()) << qint32(-rgb.height()) << quint16(1) << quint16(24)
-      << quint32(0) << pixelBytes << qint32(3780) << qint32(3780) << quint32(0) << quint32(0);
-  for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* row = rgb.constScanLine(y);
-    for (int x = 0; x < rgb.width(); ++x) out << row[3 * x + 2] << row[3 * x + 1] << row[3 * x];
-    for (quint32 pad = quint32(rgb.width()) * 3; pad < rowBytes; ++pad) out << quint8(0);
-  }
-  return file;
-}
-
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -488,8 +466,9 @@ int main(int argc, char** argv) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   const std::vector<QImage> icons{DrawArrow(32), DrawArrow(16)};
-  bool written = WriteFile(out.filePath("map.bmp"), TopDownBitmap(DrawMap())) &&
-                 WriteFile(out.filePath("icon.ico"), IcoFile(icons));
+  // Qt writes a picture without alpha as a 24-bit bitmap.
+  bool written =
+      DrawMap().save(out.filePath("map.bmp")) && WriteFile(out.filePath("icon.ico"), IcoFile(icons));
   // The icon theme's layout, as installed under share/icons/hicolor.
   for (const QImage& icon : icons) {
     const QString folder = QString("icons/%1x%1").arg(icon.width());

@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "frm_main.h"
-#include "map_bitmap.h"
 #include "map_picture.h"
 #include "node_marker.h"
 #include "window_test_support.h"
@@ -24,7 +23,7 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 // surface itself: every node's dot, then every filled link slot in node and
 // slot order.
 QImage ExpectedStartUpImage(const Network& network) {
-  MapPicture map(EmbeddedBitmap(QStringLiteral(":/map.bmp")));
+  MapPicture map(QImage(QStringLiteral(":/map.bmp")));
   map.setDrawWidth(4);
   for (int i = 0; i < 40; ++i)
     map.drawPoint(QPointF(network.NodePositions[i].X, network.NodePositions[i].Y), QColor(kBlack));
@@ -388,7 +387,7 @@ void WindowTest::clearingRemovesTheRouteAndKeepsTheMarkers() {
   QVERIFY(CountColour(map->image(), kRed) > 0);
 
   map->clear();
-  QCOMPARE(map->image(), EmbeddedBitmap(QStringLiteral(":/map.bmp")).convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(map->image(), QImage(QStringLiteral(":/map.bmp")).convertToFormat(QImage::Format_RGB32));
   QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->pos(), QPoint(-2, -2));
   QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->pos(), QPoint(488, 298));
   window.DrawNodes();
