@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "network.h"
+#include "windows_palette.h"
 
 namespace {
 
@@ -387,12 +388,6 @@ QImage DrawArrow(int size) {
   return icon;
 }
 
-// The standard 16-colour Windows palette, in index order.
-constexpr std::array<QRgb, 16> kPalette{
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0,
-    0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff,
-};
-
 // One icon image as an ICO directory entry stores it: a BITMAPINFOHEADER whose
 // height counts the colour bitmap and the mask together, the palette, the
 // 4-bit colour bitmap and the 1-bit AND mask, both bottom row first with rows
@@ -413,9 +408,9 @@ QByteArray IcoImage(const QImage& icon) {
         mask[row * maskRow + x / 8] = char(mask[row * maskRow + x / 8] | (0x80 >> (x % 8)));
         continue;
       }
-      const auto entry = std::find(kPalette.begin(), kPalette.end(), pixel & 0xffffff);
-      if (entry == kPalette.end()) qFatal("icon colour %06x is not in the palette", pixel & 0xffffff);
-      const int index = int(entry - kPalette.begin());
+      const auto entry = std::find(kWindowsPalette.begin(), kWindowsPalette.end(), pixel & 0xffffff);
+      if (entry == kWindowsPalette.end()) qFatal("icon colour %06x is not in the palette", pixel & 0xffffff);
+      const int index = int(entry - kWindowsPalette.begin());
       char& pair = colour[row * colourRow + x / 2];
       pair = char(pair | (x % 2 == 0 ? index << 4 : index));
     }
@@ -425,9 +420,9 @@ QByteArray IcoImage(const QImage& icon) {
   QDataStream out(&image, QIODevice::WriteOnly);
   out.setByteOrder(QDataStream::LittleEndian);
   out << quint32(40) << qint32(width) << qint32(2 * height) << quint16(1) << quint16(4) << quint32(0)
-      << quint32(colour.size() + mask.size()) << qint32(0) << qint32(0) << quint32(kPalette.size())
+      << quint32(colour.size() + mask.size()) << qint32(0) << qint32(0) << quint32(kWindowsPalette.size())
       << quint32(0);
-  for (QRgb c : kPalette) out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
+  for (QRgb c : kWindowsPalette) out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
   return image + colour + mask;
 }
 
@@ -444,8 +439,8 @@ QByteArray IcoFile(const std::vector<QImage>& icons) {
   out << quint16(0) << quint16(1) << quint16(icons.size());
   quint32 offset = kDirectorySize + kEntrySize * quint32(icons.size());
   for (std::size_t i = 0; i < icons.size(); ++i) {
-    out << quint8(icons[i].width()) << quint8(icons[i].height()) << quint8(kPalette.size()) << quint8(0)
-        << quint16(1) << quint16(4) << quint32(images[i].size()) << offset;
+    out << quint8(icons[i].width()) << quint8(icons[i].height()) << quint8(kWindowsPalette.size())
+        << quint8(0) << quint16(1) << quint16(4) << quint32(images[i].size()) << offset;
     offset += quint32(images[i].size());
   }
   for (const QByteArray& image : images) file += image;

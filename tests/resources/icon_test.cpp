@@ -11,14 +11,9 @@
 
 #include "committed_files.h"
 #include "little_endian.h"
+#include "windows_palette.h"
 
 namespace {
-
-// The standard 16-colour Windows palette, in index order.
-constexpr std::array<QRgb, 16> kVgaPalette{
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0,
-    0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff,
-};
 
 constexpr std::array<int, 2> kSizes{32, 16};
 
@@ -54,10 +49,10 @@ TEST(IconFile, DirectoryListsA32AndA16PixelImageOf16Colours) {
     EXPECT_EQ(LittleEndianAt<quint16>(ico, header + 12), 1u) << "bitmap planes";
     EXPECT_EQ(LittleEndianAt<quint16>(ico, header + 14), 4u) << "bitmap bits per pixel";
     EXPECT_EQ(LittleEndianAt<quint32>(ico, header + 16), 0u) << "uncompressed";
-    for (std::size_t c = 0; c < kVgaPalette.size(); ++c) {
+    for (std::size_t c = 0; c < kWindowsPalette.size(); ++c) {
       const int quad = header + 40 + 4 * int(c);
       EXPECT_EQ(qRgb(uchar(ico[quad + 2]), uchar(ico[quad + 1]), uchar(ico[quad])),
-                kVgaPalette[c] | 0xff000000u)
+                kWindowsPalette[c] | 0xff000000u)
           << "palette entry " << c;
     }
   }

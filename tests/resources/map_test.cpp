@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "committed_files.h"
+#include "geometry.h"
 #include "little_endian.h"
 #include "network.h"
 
@@ -205,12 +206,6 @@ struct Feature {
 
 QPointF NodePoint(const Network& network, std::int32_t node) {
   return {double(network.NodePositions[node].X), double(network.NodePositions[node].Y)};
-}
-
-double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
-  const QPointF ab = b - a;
-  const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
-  return QLineF(p, a + t * ab).length();
 }
 
 std::vector<Feature> Nodes() {

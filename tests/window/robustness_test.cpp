@@ -23,13 +23,15 @@
 #include <vector>
 
 #include "command_texts.h"
+#include "controls.h"
 #include "frm_main.h"
+#include "map_colours.h"
 #include "map_picture.h"
 #include "message_box_catcher.h"
 #include "node_marker.h"
+#include "problem_list.h"
 #include "scripted_counter.h"
 #include "scripted_ticks.h"
-#include "window_test_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -149,8 +151,6 @@ enum Label { kClosestSrc, kClosestDest, kPath, kVisitNumber, kVisitDistance, kTm
 constexpr std::array<const char*, 6> kLabelNames{"lblClosestSrc",  "lblClosestDest",   "lblPath",
                                                  "lblVisitNumber", "lblVisitDistance", "lblTmpVar"};
 
-QString Hex(QRgb pixel) { return QStringLiteral("#%1").arg(pixel & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
-
 // The first way in which `shown` is not `expected`, or an empty text.
 // `drawing` says what the expected map is.
 QString Difference(const Screen& shown, const Screen& expected, const QString& drawing) {
@@ -160,12 +160,12 @@ QString Difference(const Screen& shown, const Screen& expected, const QString& d
     return QStringLiteral("SourceNode is %1, not %2").arg(shown.source).arg(expected.source);
   if (shown.dest != expected.dest)
     return QStringLiteral("DestNode is %1, not %2").arg(shown.dest).arg(expected.dest);
-  const auto at = [](QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); };
   if (shown.sourceMarker != expected.sourceMarker)
     return QStringLiteral("shpSourceNode is at %1, not %2")
-        .arg(at(shown.sourceMarker), at(expected.sourceMarker));
+        .arg(PointText(shown.sourceMarker), PointText(expected.sourceMarker));
   if (shown.destMarker != expected.destMarker)
-    return QStringLiteral("shpDestNode is at %1, not %2").arg(at(shown.destMarker), at(expected.destMarker));
+    return QStringLiteral("shpDestNode is at %1, not %2")
+        .arg(PointText(shown.destMarker), PointText(expected.destMarker));
   for (std::size_t i = 0; i < shown.labels.size(); ++i) {
     if (shown.labels[i] != expected.labels[i])
       return QStringLiteral("%1 reads \"%2\", not \"%3\"")
@@ -183,7 +183,7 @@ QString Difference(const Screen& shown, const Screen& expected, const QString& d
   return QStringLiteral("the map is not %1: %2 pixels differ, the first at %3, %4 instead of %5")
       .arg(drawing)
       .arg(count)
-      .arg(at(first), Hex(shown.map.pixel(first)), Hex(expected.map.pixel(first)));
+      .arg(PointText(first), ColourText(shown.map.pixel(first)), ColourText(expected.map.pixel(first)));
 }
 
 QString Joined(const std::vector<std::int32_t>& route) {
@@ -463,7 +463,7 @@ class Session {
     MapPicture drawn(startUp_);
     drawn.setDrawWidth(4);
     for (std::size_t k = 0; k + 1 < route.size(); ++k)
-      drawn.drawLine(Position(route[k]), Position(route[k + 1]), QColor(255, 0, 0));
+      drawn.drawLine(Position(route[k]), Position(route[k + 1]), QColor(kRouteRed));
     expected_.map = drawn.image();
     drawing_ = "the route " + Joined(route);
   }

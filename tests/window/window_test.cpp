@@ -8,16 +8,14 @@
 #include <QScreen>
 #include <QTest>
 
+#include "controls.h"
 #include "frm_main.h"
+#include "geometry.h"
+#include "map_colours.h"
 #include "map_picture.h"
 #include "node_marker.h"
-#include "window_test_support.h"
 
 namespace {
-
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
 
 // The map as the start-up drawing must leave it, drawn here through the map
 // surface itself: every node's dot, then every filled link slot in node and
@@ -26,14 +24,14 @@ QImage ExpectedStartUpImage(const Network& network) {
   MapPicture map(QImage(QStringLiteral(":/map.bmp")));
   map.setDrawWidth(4);
   for (int i = 0; i < 40; ++i)
-    map.drawPoint(QPointF(network.NodePositions[i].X, network.NodePositions[i].Y), QColor(kBlack));
+    map.drawPoint(QPointF(network.NodePositions[i].X, network.NodePositions[i].Y), QColor(kNodeBlack));
   map.setDrawWidth(1);
   for (int i = 0; i < 40; ++i) {
     for (const int link : network.Nodes[i].Links()) {
       if (link < 0) continue;
       const NodePos& a = network.NodePositions[i];
       const NodePos& b = network.NodePositions[link];
-      map.drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y), QColor(kBlue));
+      map.drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y), QColor(kLinkBlue));
     }
   }
   return map.image();
@@ -205,9 +203,9 @@ void WindowTest::theMapIsASunkenFrameAroundThePicture() {
     QVERIFY(marker->testAttribute(Qt::WA_TransparentForMouseEvents));
   }
   QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->pos(), QPoint(192, 32));
-  QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->colour(), QColor(255, 128, 128));
+  QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->colour(), QColor(kSourcePink));
   QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->pos(), QPoint(176, 160));
-  QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->colour(), QColor(128, 255, 128));
+  QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->colour(), QColor(kDestinationGreen));
 }
 
 void WindowTest::theBackgroundShowsNowhereAtAnyScale_data() {
@@ -231,7 +229,7 @@ void WindowTest::theBackgroundShowsNowhereAtAnyScale() {
   shown.setDevicePixelRatio(scale);
   shown.fill(Qt::black);
   window.render(&shown);
-  QCOMPARE(CountColour(shown, qRgb(192, 192, 255)), 0);
+  QCOMPARE(CountColour(shown, kFrameBackground), 0);
 }
 
 void WindowTest::theDetailsFrameRunsUnbrokenAboveItsLabels() {
@@ -281,24 +279,25 @@ void WindowTest::theDetailsFrameRunsUnbrokenAboveItsLabels() {
 void WindowTest::startUpDrawsTheNodesThenTheLinksAndNoRoute() {
   const frmMain window;
   const Network& network = window.network();
-  const QImage image = Control<MapPicture>(window, "picMain")->image();
+  const QImage image = MapImage(window);
   QCOMPARE(image, ExpectedStartUpImage(network));
 
-  QCOMPARE(CountColour(image, kRed), 0);
+  QCOMPARE(CountColour(image, kRouteRed), 0);
   for (int i = 0; i < 40; ++i) {
     const QPoint p = At(network, i).toPoint();
     // A link starts at the dot's centre and is drawn over it.
-    QVERIFY2(IsColour(image, p.x(), p.y(), kBlue), qPrintable(QString::number(i)));
+    QVERIFY2(IsColour(image, p.x(), p.y(), kLinkBlue), qPrintable(QString::number(i)));
     int black = 0;
     for (int dy = -2; dy <= 1; ++dy)
-      for (int dx = -2; dx <= 1; ++dx) black += IsColour(image, p.x() + dx, p.y() + dy, kBlack) ? 1 : 0;
+      for (int dx = -2; dx <= 1; ++dx) black += IsColour(image, p.x() + dx, p.y() + dy, kNodeBlack) ? 1 : 0;
     QVERIFY2(black >= 4, qPrintable(QString::number(i)));
     for (const int link : network.Nodes[i].Links()) {
       if (link < 0) continue;
       const QPoint mid = ((At(network, i) + At(network, link)) / 2).toPoint();
       bool blueNearMiddle = false;
       for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) blueNearMiddle |= IsColour(image, mid.x() + dx, mid.y() + dy, kBlue);
+        for (int dx = -1; dx <= 1; ++dx)
+          blueNearMiddle |= IsColour(image, mid.x() + dx, mid.y() + dy, kLinkBlue);
       QVERIFY2(blueNearMiddle, qPrintable(QStringLiteral("%1-%2").arg(i).arg(link)));
     }
   }
@@ -320,7 +319,7 @@ void WindowTest::theWidgetShowsTheStoredImageUnderTheMarkers() {
       if (source.contains(p) || dest.contains(p)) {
         // Inside a marker's border the map shows through.
         const bool border = !source.adjusted(3, 3, -3, -3).contains(p) && source.contains(p);
-        if (border) QCOMPARE(QColor(pixel), QColor(255, 128, 128));
+        if (border) QCOMPARE(QColor(pixel), QColor(kSourcePink));
         continue;
       }
       if (pixel != stored.pixel(x, y)) QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
@@ -347,17 +346,17 @@ void WindowTest::drawPathDrawsOneRedLinePerStepOfTheRoute() {
   network.Path = route;
   network.PathLength = static_cast<std::int32_t>(route.size());
   window.DrawPath();
-  const QImage image = Control<MapPicture>(window, "picMain")->image();
+  const QImage image = MapImage(window);
 
   // Every red pixel lies on the thick line of some step, and every step has
   // red along its whole length, including a step of length zero.
   std::vector<int> redPerStep(route.size() > 1 ? route.size() - 1 : 0);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (!IsColour(image, x, y, kRed)) continue;
+      if (!IsColour(image, x, y, kRouteRed)) continue;
       bool onAStep = false;
       for (std::size_t k = 0; k + 1 < route.size(); ++k) {
-        if (DistanceToSegment(x, y, At(network, route[k]), At(network, route[k + 1])) <= 3) {
+        if (DistanceToSegment(PixelCentre(x, y), At(network, route[k]), At(network, route[k + 1])) <= 3) {
           ++redPerStep[k];
           onAStep = true;
         }
@@ -371,20 +370,20 @@ void WindowTest::drawPathDrawsOneRedLinePerStepOfTheRoute() {
     QVERIFY2(redPerStep[k] >= std::max(4.0, 3 * length), qPrintable(QStringLiteral("step %1").arg(k)));
     // Four pixels wide: red one pixel to either side of the middle, across the line.
     const QPointF mid = (a + b) / 2;
-    QVERIFY(IsColour(image, qFloor(mid.x()), qFloor(mid.y()), kRed));
+    QVERIFY(IsColour(image, qFloor(mid.x()), qFloor(mid.y()), kRouteRed));
   }
 }
 
 void WindowTest::clearingRemovesTheRouteAndKeepsTheMarkers() {
   frmMain window;
-  const QImage startUp = Control<MapPicture>(window, "picMain")->image();
+  const QImage startUp = MapImage(window);
   window.picMain_MouseDown(1, 10, 10);
   window.picMain_MouseDown(2, 500, 310);
   Network& network = window.network();
   network.DijkstraSearch(0, 39);
   window.DrawPath();
   auto* map = Control<MapPicture>(window, "picMain");
-  QVERIFY(CountColour(map->image(), kRed) > 0);
+  QVERIFY(CountColour(map->image(), kRouteRed) > 0);
 
   map->clear();
   QCOMPARE(map->image(), QImage(QStringLiteral(":/map.bmp")).convertToFormat(QImage::Format_RGB32));
