@@ -3,6 +3,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -18,6 +19,9 @@ constexpr double kDotRadius = 2;
 constexpr double kRouteHalfWidth = 2;
 
 QRect MapRect() { return QRect(QPoint(0, 0), kMapSize); }
+
+// The pixels of row `y` of an image of Format_RGB32.
+const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 
 QPointF NodePoint(const Network& network, std::int32_t node) {
   return QPointF(network.NodePositions[node].X, network.NodePositions[node].Y);
@@ -84,13 +88,18 @@ MapScene NetworkScene(const Network& network, const std::vector<std::int32_t>& r
 }
 
 QStringList PictureAwayFromTheDrawing(const QImage& map, const QImage& picture, const MapScene& scene) {
-  if (picture.size() != kMapSize)
-    return {QStringLiteral("the map picture is not %1 x %2").arg(kMapSize.width()).arg(kMapSize.height())};
+  for (const QImage* image : {&map, &picture})
+    if (image->size() != kMapSize)
+      return {QStringLiteral("a picture of %1 x %2, not of the map's %3 x %4")
+                  .arg(image->width())
+                  .arg(image->height())
+                  .arg(kMapSize.width())
+                  .arg(kMapSize.height())};
   // Every pixel the drawing touches, with a pixel to spare.
-  std::vector<bool> drawn(static_cast<std::size_t>(kMapSize.width() * kMapSize.height()));
+  std::vector<std::uint8_t> drawn(static_cast<std::size_t>(kMapSize.width() * kMapSize.height()));
   const auto mark = [&](QPoint pixel) {
     if (MapRect().contains(pixel))
-      drawn[static_cast<std::size_t>(pixel.y() * kMapSize.width() + pixel.x())] = true;
+      drawn[static_cast<std::size_t>(pixel.y() * kMapSize.width() + pixel.x())] = 1;
   };
   for (const QPointF& node : scene.nodes) ForPixelsNear(QLineF(node, node), kDotRadius + 1, mark);
   for (const QLineF& link : scene.links) ForPixelsNear(link, 1.5, mark);
@@ -100,14 +109,20 @@ QStringList PictureAwayFromTheDrawing(const QImage& map, const QImage& picture, 
       for (int x = marker.corner.x() - 1; x <= marker.corner.x() + kMarkerSide; ++x)
         if (OnOutline(QPoint(x, y), marker, 1)) mark(QPoint(x, y));
 
+  // Row by row: the random-input test runs this after every search.
+  const QImage shown = map.convertToFormat(QImage::Format_RGB32);
+  const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
   ProblemList problems;
-  for (int y = 0; y < kMapSize.height(); ++y)
-    for (int x = 0; x < kMapSize.width(); ++x)
-      if (!drawn[static_cast<std::size_t>(y * kMapSize.width() + x)] &&
-          !IsColour(map, x, y, picture.pixel(x, y)))
-        problems.add(
-            QStringLiteral("%1 is %2, the picture has %3")
-                .arg(PointText(QPoint(x, y)), ColourText(map.pixel(x, y)), ColourText(picture.pixel(x, y))));
+  const int width = kMapSize.width();
+  for (int y = 0; y < kMapSize.height(); ++y) {
+    const QRgb* shownRow = Row(shown, y);
+    const QRgb* expectedRow = Row(expected, y);
+    const std::uint8_t* drawnRow = &drawn[static_cast<std::size_t>(y * width)];
+    for (int x = 0; x < width; ++x)
+      if (drawnRow[x] == 0 && ((shownRow[x] ^ expectedRow[x]) & 0xFFFFFF) != 0)
+        problems.add(QStringLiteral("%1 is %2, the picture has %3")
+                         .arg(PointText(QPoint(x, y)), ColourText(shownRow[x]), ColourText(expectedRow[x])));
+  }
   return problems.lines();
 }
 
@@ -126,6 +141,14 @@ QStringList DotOnEveryNode(const QImage& map, const MapScene& scene) {
                          .arg(PointText(node), PointText(pixel), ColourText(colour)));
     });
     if (!black) problems.add(QStringLiteral("node %1 at %2: no black dot").arg(i).arg(PointText(node)));
+    // Round and no wider: the ring of pixels around it shows no black.
+    ForPixelsNear(QLineF(node, node), kDotRadius + 1.5, [&](QPoint pixel) {
+      if (DistanceToSegment(PixelCentre(pixel.x(), pixel.y()), node, node) <= kDotRadius) return;
+      if (IsColour(map, pixel.x(), pixel.y(), kNodeBlack))
+        problems.add(QStringLiteral("node %1 at %2: %3 is black, outside the dot")
+                         .arg(i)
+                         .arg(PointText(node), PointText(pixel)));
+    });
   }
   return problems.lines();
 }
@@ -184,17 +207,19 @@ QStringList RedAlongTheRoute(const QImage& map, const MapScene& scene) {
 }
 
 QStringList NoRedAwayFromTheRoute(const QImage& map, const MapScene& scene) {
+  const QImage shown = map.convertToFormat(QImage::Format_RGB32);
   ProblemList problems;
-  for (int y = 0; y < kMapSize.height(); ++y) {
-    for (int x = 0; x < kMapSize.width(); ++x) {
-      if (!IsReddish(map.pixel(x, y))) continue;
+  const int width = shown.width();
+  for (int y = 0; y < shown.height(); ++y) {
+    const QRgb* row = Row(shown, y);
+    for (int x = 0; x < width; ++x) {
+      if (!IsReddish(row[x])) continue;
       bool nearTheRoute = false;
       for (const QLineF& segment : scene.route)
         nearTheRoute = nearTheRoute || DistanceToSegment(PixelCentre(x, y), segment.p1(), segment.p2()) <=
                                            kRouteHalfWidth + 0.5;
       if (!nearTheRoute)
-        problems.add(
-            QStringLiteral("%1 is red: %2").arg(PointText(QPoint(x, y)), ColourText(map.pixel(x, y))));
+        problems.add(QStringLiteral("%1 is red: %2").arg(PointText(QPoint(x, y)), ColourText(row[x])));
     }
   }
   return problems.lines();

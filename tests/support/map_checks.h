@@ -45,8 +45,8 @@ MapScene NetworkScene(const Network& network, const std::vector<std::int32_t>& r
 // Away from the dots, links, route and marker outlines the map shows
 // `picture` pixel for pixel.
 QStringList PictureAwayFromTheDrawing(const QImage& map, const QImage& picture, const MapScene& scene);
-// Every node has a black dot 4 pixels wide; links and marker outlines may
-// cover part of it.
+// Every node has a round black dot 4 pixels wide, and no black around it;
+// links and marker outlines may cover part of the dot.
 QStringList DotOnEveryNode(const QImage& map, const MapScene& scene);
 // Every link shows blue at its midpoint.
 QStringList BlueAtEveryLinkMidpoint(const QImage& map, const MapScene& scene);

@@ -25,6 +25,7 @@
 #include "command_texts.h"
 #include "controls.h"
 #include "frm_main.h"
+#include "map_checks.h"
 #include "map_colours.h"
 #include "map_picture.h"
 #include "message_box_catcher.h"
@@ -460,12 +461,20 @@ class Session {
     const double distance = source == dest ? ownDistance : shortest_[source][dest];
     expected_.labels[kPath] =
         QStringLiteral("Path: %1 (Dist: %2)").arg(Joined(route), QString::number(distance, 'g', 15));
-    MapPicture drawn(startUp_);
-    drawn.setDrawWidth(4);
-    for (std::size_t k = 0; k + 1 < route.size(); ++k)
-      drawn.drawLine(Position(route[k]), Position(route[k + 1]), QColor(kRouteRed));
-    expected_.map = drawn.image();
     drawing_ = "the route " + Joined(route);
+    // Red exactly along the route, and the start-up drawing everywhere else.
+    MapScene onlyTheRoute;
+    onlyTheRoute.route = RouteSteps(window_.network(), route);
+    const QImage& shown = map_->image();
+    for (const QStringList& problems :
+         {RedAlongTheRoute(shown, onlyTheRoute), NoRedAwayFromTheRoute(shown, onlyTheRoute),
+          PictureAwayFromTheDrawing(shown, startUp_, onlyTheRoute)}) {
+      if (!problems.isEmpty()) {
+        Fail("the map does not show " + drawing_ + " alone:\n    " + problems.join(QStringLiteral("\n    ")));
+        return;
+      }
+    }
+    expected_.map = shown;
   }
 
   QString RouteProblem(const std::vector<std::int32_t>& route, std::int32_t source, std::int32_t dest) const {
