@@ -154,9 +154,9 @@ TEST_P(UserPath, PickSearchBenchmarkAndCloseDuringARun) {
   // release that starts the run and the close request behind it reach the
   // program together, so it reads the request only once the run has begun.
   program.holdDownOn(kBenchmarkButton);
-  program.whileStopped([&] {
-    program.releaseButton();
-    program.requestClose();
+  program.sendTogether([&] {
+    program.queueRelease();
+    program.queueCloseRequest();
   });
   QElapsedTimer sinceTheClose;
   sinceTheClose.start();
@@ -187,12 +187,12 @@ TEST_P(CloseRequest, WinsOverTheClickQueuedBehindIt) {
                         QStringLiteral("both markers at their design places"));
 
   if (duringARun) program.holdDownOn(kBenchmarkButton);
-  program.whileStopped([&] {
+  program.sendTogether([&] {
     // The release starts a run, which reads the rest when it first lets
     // events through.
-    if (duringARun) program.releaseButton();
-    program.requestClose();
-    program.clickAt(kSearchButton.center(), 1);
+    if (duringARun) program.queueRelease();
+    program.queueCloseRequest();
+    program.queueClickAt(kSearchButton.center(), 1);
   });
   ASSERT_TRUE(program.waitForExit(5s)) << "still running 5 s after the close request reached it";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
