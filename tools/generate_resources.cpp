@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "network.h"
+#include "windows_palette.h"
 
 namespace {
 
@@ -387,12 +388,6 @@ QImage DrawArrow(int size) {
   return icon;
 }
 
-// The standard 16-colour Windows palette, in index order.
-constexpr std::array<QRgb, 16> kPalette{
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0,
-    0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff,
-};
-
 // One icon image as an ICO directory entry stores it: a BITMAPINFOHEADER whose
 // height counts the colour bitmap and the mask together, the palette, the
 // 4-bit colour bitmap and the 1-bit AND mask, both bottom row first with rows
@@ -413,9 +408,9 @@ QByteArray IcoImage(const QImage& icon) {
         mask[row * maskRow + x / 8] = char(mask[row * maskRow + x / 8] | (0x80 >> (x % 8)));
         continue;
       }
-      const auto entry = std::find(kPalette.begin(), kPalette.end(), pixel & 0xffffff);
-      if (entry == kPalette.end()) qFatal("icon colour %06x is not in the palette", pixel & 0xffffff);
-      const int index = int(entry - kPalette.begin());
+      const auto entry = std::find(kWindowsPalette.begin(), kWindowsPalette.end(), pixel & 0xffffff);
+      if (entry == kWindowsPalette.end()) qFatal("icon colour %06x is not in the palette", pixel & 0xffffff);
+      const int index = int(entry - kWindowsPalette.begin());
       char& pair = colour[row * colourRow + x / 2];
       pair = char(pair | (x % 2 == 0 ? index << 4 : index));
     }
@@ -425,9 +420,9 @@ QByteArray IcoImage(const QImage& icon) {
   QDataStream out(&image, QIODevice::WriteOnly);
   out.setByteOrder(QDataStream::LittleEndian);
   out << quint32(40) << qint32(width) << qint32(2 * height) << quint16(1) << quint16(4) << quint32(0)
-      << quint32(colour.size() + mask.size()) << qint32(0) << qint32(0) << quint32(kPalette.size())
+      << quint32(colour.size() + mask.size()) << qint32(0) << qint32(0) << quint32(kWindowsPalette.size())
       << quint32(0);
-  for (QRgb c : kPalette) out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
+  for (QRgb c : kWindowsPalette) out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
   return image + colour + mask;
 }
 
@@ -444,33 +439,11 @@ QByteArray IcoFile(const std::vector<QImage>& icons) {
   out << quint16(0) << quint16(1) << quint16(icons.size());
   quint32 offset = kDirectorySize + kEntrySize * quint32(icons.size());
   for (std::size_t i = 0; i < icons.size(); ++i) {
-    out << quint8(icons[i].width()) << quint8(icons[i].height()) << quint8(kPalette.size()) << quint8(0)
-        << quint16(1) << quint16(4) << quint32(images[i].size()) << offset;
+    out << quint8(icons[i].width()) << quint8(icons[i].height()) << quint8(kWindowsPalette.size())
+        << quint8(0) << quint16(1) << quint16(4) << quint32(images[i].size()) << offset;
     offset += quint32(images[i].size());
   }
   for (const QByteArray& image : images) file += image;
-  return file;
-}
-
-// A 24-bit bitmap stored top-down (a negative height): its rows are then in
-// the order the program shows them and can be used in place, undecoded.
-QByteArray TopDownBitmap(const QImage& picture) {
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-  const quint32 rowBytes = (quint32(rgb.width()) * 3 + 3) / 4 * 4;
-  constexpr quint32 kHeaders = 14 + 40;
-  const quint32 pixelBytes = rowBytes * quint32(rgb.height());
-
-  QByteArray file;
-  QDataStream out(&file, QIODevice::WriteOnly);
-  out.setByteOrder(QDataStream::LittleEndian);
-  out << quint8('B') << quint8('M') << quint32(kHeaders + pixelBytes) << quint32(0) << kHeaders;
-  out << quint32(40) << qint32(rgb.width()) << qint32(-rgb.height()) << quint16(1) << quint16(24)
-      << quint32(0) << pixelBytes << qint32(3780) << qint32(3780) << quint32(0) << quint32(0);
-  for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* row = rgb.constScanLine(y);
-    for (int x = 0; x < rgb.width(); ++x) out << row[3 * x + 2] << row[3 * x + 1] << row[3 * x];
-    for (quint32 pad = quint32(rgb.width()) * 3; pad < rowBytes; ++pad) out << quint8(0);
-  }
   return file;
 }
 
@@ -488,8 +461,9 @@ int main(int argc, char** argv) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   const std::vector<QImage> icons{DrawArrow(32), DrawArrow(16)};
-  bool written = WriteFile(out.filePath("map.bmp"), TopDownBitmap(DrawMap())) &&
-                 WriteFile(out.filePath("icon.ico"), IcoFile(icons));
+  // Qt writes a picture without alpha as a 24-bit bitmap.
+  bool written =
+      DrawMap().save(out.filePath("map.bmp")) && WriteFile(out.filePath("icon.ico"), IcoFile(icons));
   // The icon theme's layout, as installed under share/icons/hicolor.
   for (const QImage& icon : icons) {
     const QString folder = QString("icons/%1x%1").arg(icon.width());

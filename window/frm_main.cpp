@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
@@ -16,7 +17,6 @@
 #include "command_button.h"
 #include "command_texts.h"
 #include "hires_counter.h"
-#include "map_bitmap.h"
 #include "map_picture.h"
 #include "message_box.h"
 #include "node_marker.h"
@@ -83,7 +83,7 @@ frmMain::frmMain(QWidget* parent)
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kInnerSize, screen()->availableGeometry()));
 
-  picMain = Named(new MapPicture(EmbeddedBitmap(QStringLiteral(":/map.bmp")), this), "picMain");
+  picMain = Named(new MapPicture(QImage(QStringLiteral(":/map.bmp")), this), "picMain");
   picMain->setGeometry(8, 8, 640, 327);
   picMain->setFocusPolicy(Qt::StrongFocus);
   shpSourceNode = Named(new NodeMarker(QColor(255, 128, 128), picMain->overlay()), "shpSourceNode");

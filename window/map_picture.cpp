@@ -25,8 +25,8 @@ void DrawSunkenEdge(QPainter& painter, QRect outer, const QPalette& palette) {
 
 MapPicture::MapPicture(const QImage& picture, QWidget* parent)
     : QFrame(parent),
-      picture_(picture),
-      image_(picture.convertToFormat(QImage::Format_RGB32)),
+      picture_(picture.convertToFormat(QImage::Format_RGB32)),
+      image_(picture_),
       overlay_(new QWidget(this)) {
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   // The picture covers the whole inner area; this shows only if it did not.
@@ -40,12 +40,7 @@ MapPicture::MapPicture(const QImage& picture, QWidget* parent)
 }
 
 void MapPicture::clear() {
-  // With nothing drawn since the last clear the image is the picture
-  // already; converting it afresh would only cost time at start-up, where
-  // the window clears a map it has just made.
-  if (!drawnOn_) return;
-  image_ = picture_.convertToFormat(QImage::Format_RGB32);
-  drawnOn_ = false;
+  image_ = picture_;
   update();
 }
 
@@ -78,7 +73,6 @@ void MapPicture::drawLine(QPointF from, QPointF to, QColor colour) {
 }
 
 void MapPicture::Changed(QRectF area) {
-  drawnOn_ = true;
   const int margin = drawWidth_ + 1;
   update(
       area.toAlignedRect().adjusted(-margin, -margin, margin, margin).translated(contentsRect().topLeft()));

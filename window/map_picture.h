@@ -46,16 +46,13 @@ class MapPicture : public QFrame {
 
  private:
   QPen Pen(QColor colour) const;
-  // Notes that `area` of the image has been drawn on and repaints it.
+  // Repaints the part of the widget that shows `area` of the image.
   void Changed(QRectF area);
 
-  // Kept in the form it came in, which may be the program's read-only
-  // embedded copy; the drawing goes into a converted copy of it.
+  // The bare picture, and the copy of it that the drawing goes into: the
+  // two share their pixels until something is drawn.
   QImage picture_;
   QImage image_;
-  // Whether anything has been drawn into image_ since it was last the bare
-  // picture.
-  bool drawnOn_ = false;
   int drawWidth_ = 1;
   QWidget* overlay_ = nullptr;
 };

@@ -1,11 +1,8 @@
 #include "demo_program.h"
 
-#include <signal.h>
-
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <cmath>
@@ -39,22 +36,6 @@ QString FailureScreenshotPath() {
                                  : QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name());
   name.replace(QLatin1Char('/'), QLatin1Char('_'));
   return QDir::current().absoluteFilePath(name + QStringLiteral(".png"));
-}
-
-// Whether every thread of process `pid` has stopped on a signal.
-bool AllThreadsStopped(qint64 pid) {
-  const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-  const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  if (threads.isEmpty()) return false;
-  for (const QString& thread : threads) {
-    QFile stat(tasks.filePath(thread + QStringLiteral("/stat")));
-    if (!stat.open(QIODevice::ReadOnly)) return false;
-    // "pid (name) state ...": the name may itself hold parentheses.
-    const QByteArray line = stat.readAll();
-    const qsizetype state = line.lastIndexOf(')') + 2;
-    if (state >= line.size() || line[state] != 'T') return false;
-  }
-  return true;
 }
 
 bool IsOneColour(const QImage& image) {
@@ -216,11 +197,6 @@ void DemoProgram::dismissBoxWithReturn(const QString& title) const {
             QStringLiteral("the box \"%1\" to close").arg(title));
 }
 
-void DemoProgram::signal(int number) const {
-  if (::kill(static_cast<pid_t>(program_.processId()), number) != 0)
-    throw E2eError(QStringLiteral("could not send signal %1 to the program").arg(number));
-}
-
 void DemoProgram::holdDownOn(QRectF button) const {
   const QRect area = inScreenshot(button);
   const QPoint at = onScreen(button.center());
@@ -237,23 +213,21 @@ void DemoProgram::holdDownOn(QRectF button) const {
       QStringLiteral("the button pressed"));
 }
 
-void DemoProgram::whileStopped(const std::function<void()>& queue) const {
-  signal(SIGSTOP);
-  WaitUntil([&] { return AllThreadsStopped(program_.processId()); }, kStepTimeout,
-            QStringLiteral("the program to stop"));
+void DemoProgram::sendTogether(const std::function<void()>& queue) const {
   display_.watchForMappedWindows();
   queue();
-  signal(SIGCONT);
+  display_.send();
 }
 
-void DemoProgram::releaseButton() const {
-  xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-  // Once the server's pointer shows the button up, the release event has
-  // gone into the program's queue.
-  WaitUntil([&] { return !display_.isButtonDown(1); }, kStepTimeout, QStringLiteral("the button to go up"));
-}
+void DemoProgram::queueRelease() const { display_.queueButton(1, false); }
 
-void DemoProgram::requestClose() const { display_.requestClose(window_); }
+void DemoProgram::queueCloseRequest() const { display_.queueCloseRequest(window_); }
+
+void DemoProgram::queueClickAt(QPointF inWindow, int button) const {
+  display_.queueMotion(onScreen(inWindow));
+  display_.queueButton(button, true);
+  display_.queueButton(button, false);
+}
 
 bool DemoProgram::waitForExit(std::chrono::milliseconds timeout) {
   return program_.waitForFinished(static_cast<int>(timeout.count()));

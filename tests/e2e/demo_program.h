@@ -1,7 +1,9 @@
 // The real dijkstra-demo running on an XDisplay, driven the way a user
 // drives it: xdotool moves the pointer, clicks and types through the XTEST
-// extension, so every event comes from the server's input devices. What it
-// shows is read from screenshots of the whole screen taken with ImageMagick.
+// extension, so every event comes from the server's input devices; input
+// that must reach the program together with a close request goes the same
+// way on the display's own connection. What it shows is read from
+// screenshots of the whole screen taken with ImageMagick.
 //
 // Positions in the window are given in the window's own design pixels;
 // with QT_SCALE_FACTOR each covers scale x scale pixels of the screen.
@@ -55,16 +57,17 @@ class DemoProgram {
   // button down on it until the screen shows it pressed, so the press has
   // surely reached it.
   void holdDownOn(QRectF button) const;
-  // Stops the program, calls `queue` and lets the program go on. The input
-  // that `queue` sends and the requests it makes all wait in the program's
-  // queue, in the order they were sent, until the program reads them
-  // together. Windows mapped from the stop on are recorded by the display
-  // (XDisplay::mappedWindows).
-  void whileStopped(const std::function<void()>& queue) const;
-  // Lets the left button go up and waits until the server has it up.
-  void releaseButton() const;
+  // Calls `queue`, which queues input and requests with the three calls
+  // below, and sends them to the program in one go, in the order queued, on
+  // the display's own connection (XDisplay::send). Windows mapped from then
+  // on are recorded by the display (XDisplay::mappedWindows).
+  void sendTogether(const std::function<void()>& queue) const;
+  // The left button goes up.
+  void queueRelease() const;
   // The window manager's close request for the window.
-  void requestClose() const;
+  void queueCloseRequest() const;
+  // The pointer moves over `inWindow` and clicks `button` there.
+  void queueClickAt(QPointF inWindow, int button) const;
 
   // Waits up to `timeout` for the program to end by itself.
   bool waitForExit(std::chrono::milliseconds timeout);
@@ -83,7 +86,6 @@ class DemoProgram {
   QRect inScreenshot(QRectF inWindow) const;
   void xdotool(const QStringList& arguments) const;
   QList<WindowId> visibleWindows(const QString& title) const;
-  void signal(int number) const;
 
   XDisplay& display_;
   int scale_;

@@ -6,15 +6,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <algorithm>
 #include <iostream>
-#include <set>
-#include <utility>
 
 #include "box_checks.h"
 #include "demo_program.h"
 #include "map_checks.h"
+#include "map_colours.h"
 #include "network.h"
+#include "screen_map.h"
 #include "x_display.h"
 
 using namespace std::chrono_literals;
@@ -27,8 +26,6 @@ constexpr QSize kWindowSize(650, 448);
 constexpr QRectF kSearchButton(8, 400, 113, 25);
 constexpr QRectF kBenchmarkButton(128, 400, 97, 25);
 
-constexpr QRgb kSourcePink = qRgb(255, 128, 128);
-constexpr QRgb kDestinationGreen = qRgb(128, 255, 128);
 const Marker kSourceAtStart{{192, 32}, kSourcePink};
 const Marker kDestinationAtStart{{176, 160}, kDestinationGreen};
 
@@ -51,19 +48,8 @@ QPointF InWindow(QPointF onMap) { return onMap + QPointF(kMapOrigin); }
 // A marker sits centred on its node.
 Marker MarkerOn(int node, QRgb colour) { return {NodePoint(node).toPoint() - QPoint(12, 12), colour}; }
 
-MapScene Scene(const std::vector<int>& route, const Marker& source, const Marker& destination) {
-  MapScene scene;
-  std::set<std::pair<int, int>> linked;
-  for (int node = 0; node < Network::NodeCount; ++node) {
-    scene.nodes.push_back(NodePoint(node));
-    for (const std::int32_t link : BuiltNetwork().Nodes[static_cast<std::size_t>(node)].Links())
-      if (Network::IsNodeIndex(link) && linked.insert(std::minmax(node, link)).second)
-        scene.links.emplace_back(NodePoint(node), NodePoint(link));
-  }
-  for (std::size_t i = 0; i + 1 < route.size(); ++i)
-    scene.route.emplace_back(NodePoint(route[i]), NodePoint(route[i + 1]));
-  scene.markers = {source, destination};
-  return scene;
+MapScene Scene(const std::vector<std::int32_t>& route, const Marker& source, const Marker& destination) {
+  return NetworkScene(BuiltNetwork(), route, {source, destination});
 }
 
 QImage MapPicture() { return QImage(QStringLiteral(MAP_PICTURE)).convertToFormat(QImage::Format_RGB32); }
@@ -117,7 +103,7 @@ struct UserPathCase {
   // Where the presses land, beside the nodes: the node nearest the pointer
   // is taken, and its marker jumps onto the node itself.
   QPointF pressOffset;
-  std::vector<int> route;
+  std::vector<std::int32_t> route;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -168,9 +154,9 @@ TEST_P(UserPath, PickSearchBenchmarkAndCloseDuringARun) {
   // release that starts the run and the close request behind it reach the
   // program together, so it reads the request only once the run has begun.
   program.holdDownOn(kBenchmarkButton);
-  program.whileStopped([&] {
-    program.releaseButton();
-    program.requestClose();
+  program.sendTogether([&] {
+    program.queueRelease();
+    program.queueCloseRequest();
   });
   QElapsedTimer sinceTheClose;
   sinceTheClose.start();
@@ -201,12 +187,12 @@ TEST_P(CloseRequest, WinsOverTheClickQueuedBehindIt) {
                         QStringLiteral("both markers at their design places"));
 
   if (duringARun) program.holdDownOn(kBenchmarkButton);
-  program.whileStopped([&] {
+  program.sendTogether([&] {
     // The release starts a run, which reads the rest when it first lets
     // events through.
-    if (duringARun) program.releaseButton();
-    program.requestClose();
-    program.clickAt(kSearchButton.center(), 1);
+    if (duringARun) program.queueRelease();
+    program.queueCloseRequest();
+    program.queueClickAt(kSearchButton.center(), 1);
   });
   ASSERT_TRUE(program.waitForExit(5s)) << "still running 5 s after the close request reached it";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

@@ -6,6 +6,7 @@
 
 // Last: Xlib's macros (None, KeyPress, Bool, ...) would clash with Qt's names.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 using namespace std::chrono_literals;
 
@@ -48,6 +49,16 @@ XDisplay::XDisplay(QSize screenSize) {
   XSetErrorHandler(IgnoreErrors);
   connection_ = XOpenDisplay(name_.toLocal8Bit().constData());
   if (connection_ == nullptr) throw E2eError(QStringLiteral("could not connect to Xvfb on %1").arg(name_));
+  int event = 0;
+  int error = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XTestQueryExtension(connection_, &event, &error, &major, &minor)) {
+    XCloseDisplay(connection_);
+    throw E2eError(QStringLiteral("Xvfb on %1 has no XTEST extension").arg(name_));
+  }
+  protocolsAtom_ = XInternAtom(connection_, "WM_PROTOCOLS", False);
+  deleteWindowAtom_ = XInternAtom(connection_, "WM_DELETE_WINDOW", False);
 }
 
 XDisplay::~XDisplay() {
@@ -72,31 +83,28 @@ WindowId XDisplay::inputFocus() const {
   return focus == PointerRoot ? None : focus;
 }
 
-bool XDisplay::isButtonDown(int button) const {
-  Window root = None;
-  Window child = None;
-  int rootX = 0;
-  int rootY = 0;
-  int x = 0;
-  int y = 0;
-  unsigned int mask = 0;
-  XQueryPointer(connection_, DefaultRootWindow(connection_), &root, &child, &rootX, &rootY, &x, &y, &mask);
-  return (mask & (Button1Mask << (button - 1))) != 0;
+void XDisplay::queueMotion(QPoint onScreen) {
+  XTestFakeMotionEvent(connection_, DefaultScreen(connection_), onScreen.x(), onScreen.y(), CurrentTime);
 }
 
-void XDisplay::requestClose(WindowId window) const {
+void XDisplay::queueButton(int button, bool down) {
+  XTestFakeButtonEvent(connection_, static_cast<unsigned int>(button), down ? True : False, CurrentTime);
+}
+
+void XDisplay::queueCloseRequest(WindowId window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(connection_, "WM_PROTOCOLS", False);
+  event.xclient.message_type = protocolsAtom_;
   event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[0] = static_cast<long>(deleteWindowAtom_);
   event.xclient.data.l[1] = CurrentTime;
   // An empty event mask sends the message to the client that created the
   // window, which is how a window manager delivers it.
   XSendEvent(connection_, window, False, NoEventMask, &event);
-  XSync(connection_, False);
 }
+
+void XDisplay::send() { XSync(connection_, False); }
 
 void XDisplay::watchForMappedWindows() {
   XSelectInput(connection_, DefaultRootWindow(connection_), SubstructureNotifyMask);

@@ -3,11 +3,12 @@
 // whether the test passed or not.
 //
 // Besides starting the server it holds one Xlib connection to it for what
-// xdotool cannot do or cannot tell: sending a window manager's close
-// request, reading the input focus and the pointer buttons, and noticing
-// every top-level window that is mapped.
+// xdotool cannot do or cannot tell: sending a window manager's close request
+// together with input behind it, reading the input focus, and noticing every
+// top-level window that is mapped.
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -32,13 +33,22 @@ class XDisplay {
 
   // The window that has the keyboard focus, 0 for none or the pointer root.
   WindowId inputFocus() const;
-  // Whether the server sees pointer button `button` (1 to 5) held down.
-  bool isButtonDown(int button) const;
 
+  // Input from the server's own devices (the XTEST extension) and a window
+  // manager's requests, queued on this connection in the order they are
+  // called. send() hands them all to the server in one go, which handles
+  // them one after the other, so that they reach the program in that order
+  // and together.
+  //
+  // The pointer moves to `onScreen`.
+  void queueMotion(QPoint onScreen);
+  // Pointer button `button` (1 is the left one) goes down or up.
+  void queueButton(int button, bool down);
   // What a window manager sends when the user closes `window` from its title
-  // bar: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. Returns
-  // once the server has delivered it.
-  void requestClose(WindowId window) const;
+  // bar: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW.
+  void queueCloseRequest(WindowId window);
+  // Sends what is queued and returns once the server has handled it.
+  void send();
 
   // From now on notes every top-level window that gets mapped.
   void watchForMappedWindows();
@@ -50,5 +60,9 @@ class XDisplay {
   QProcess server_;
   QString name_;
   _XDisplay* connection_ = nullptr;
+  // Asked for once, at the start, so that queueing needs no round trip to
+  // the server, which would send what is queued before it.
+  unsigned long protocolsAtom_ = 0;
+  unsigned long deleteWindowAtom_ = 0;
   QStringList mapped_;
 };

@@ -10,32 +10,19 @@
 #include <vector>
 
 #include "committed_files.h"
+#include "little_endian.h"
+#include "windows_palette.h"
 
 namespace {
-
-// Little-endian fields of `width` bytes at offset `at`.
-quint32 Field(const QByteArray& bytes, int at, int width) {
-  quint32 value = 0;
-  for (int i = width - 1; i >= 0; --i) value = value << 8 | uchar(bytes[at + i]);
-  return value;
-}
-quint32 U16(const QByteArray& bytes, int at) { return Field(bytes, at, 2); }
-quint32 U32(const QByteArray& bytes, int at) { return Field(bytes, at, 4); }
-
-// The standard 16-colour Windows palette, in index order.
-constexpr std::array<QRgb, 16> kVgaPalette{
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0,
-    0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff,
-};
 
 constexpr std::array<int, 2> kSizes{32, 16};
 
 TEST(IconFile, DirectoryListsA32AndA16PixelImageOf16Colours) {
   const QByteArray ico = FileBytes(CommittedFile("icon.ico"));
   ASSERT_GE(ico.size(), 6 + 16 * 2);
-  EXPECT_EQ(U16(ico, 0), 0u) << "reserved";
-  EXPECT_EQ(U16(ico, 2), 1u) << "type 1 is an icon";
-  ASSERT_EQ(U16(ico, 4), 2u) << "image count";
+  EXPECT_EQ(LittleEndianAt<quint16>(ico, 0), 0u) << "reserved";
+  EXPECT_EQ(LittleEndianAt<quint16>(ico, 2), 1u) << "type 1 is an icon";
+  ASSERT_EQ(LittleEndianAt<quint16>(ico, 4), 2u) << "image count";
   for (std::size_t i = 0; i < kSizes.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "image " << i << ", " << kSizes[i] << " px");
     const int size = kSizes[i];
@@ -43,10 +30,10 @@ TEST(IconFile, DirectoryListsA32AndA16PixelImageOf16Colours) {
     EXPECT_EQ(uchar(ico[entry]), size) << "width";
     EXPECT_EQ(uchar(ico[entry + 1]), size) << "height";
     EXPECT_EQ(uchar(ico[entry + 2]), 16) << "colour count";
-    EXPECT_EQ(U16(ico, entry + 4), 1u) << "planes";
-    EXPECT_EQ(U16(ico, entry + 6), 4u) << "bits per pixel";
-    const quint32 length = U32(ico, entry + 8);
-    const quint32 offset = U32(ico, entry + 12);
+    EXPECT_EQ(LittleEndianAt<quint16>(ico, entry + 4), 1u) << "planes";
+    EXPECT_EQ(LittleEndianAt<quint16>(ico, entry + 6), 4u) << "bits per pixel";
+    const quint32 length = LittleEndianAt<quint32>(ico, entry + 8);
+    const quint32 offset = LittleEndianAt<quint32>(ico, entry + 12);
     ASSERT_LE(qint64(offset) + length, ico.size());
 
     // BITMAPINFOHEADER, palette, 4-bit colour rows and 1-bit mask rows, each
@@ -55,16 +42,17 @@ TEST(IconFile, DirectoryListsA32AndA16PixelImageOf16Colours) {
     const quint32 colourRow = (quint32(size) * 4 + 31) / 32 * 4;
     const quint32 maskRow = (quint32(size) + 31) / 32 * 4;
     EXPECT_EQ(length, 40 + 16 * 4 + (colourRow + maskRow) * quint32(size));
-    EXPECT_EQ(U32(ico, header), 40u) << "header size";
-    EXPECT_EQ(U32(ico, header + 4), quint32(size)) << "bitmap width";
-    EXPECT_EQ(U32(ico, header + 8), quint32(2 * size)) << "bitmap height counts colours and mask";
-    EXPECT_EQ(U16(ico, header + 12), 1u) << "bitmap planes";
-    EXPECT_EQ(U16(ico, header + 14), 4u) << "bitmap bits per pixel";
-    EXPECT_EQ(U32(ico, header + 16), 0u) << "uncompressed";
-    for (std::size_t c = 0; c < kVgaPalette.size(); ++c) {
+    EXPECT_EQ(LittleEndianAt<quint32>(ico, header), 40u) << "header size";
+    EXPECT_EQ(LittleEndianAt<quint32>(ico, header + 4), quint32(size)) << "bitmap width";
+    EXPECT_EQ(LittleEndianAt<quint32>(ico, header + 8), quint32(2 * size))
+        << "bitmap height counts colours and mask";
+    EXPECT_EQ(LittleEndianAt<quint16>(ico, header + 12), 1u) << "bitmap planes";
+    EXPECT_EQ(LittleEndianAt<quint16>(ico, header + 14), 4u) << "bitmap bits per pixel";
+    EXPECT_EQ(LittleEndianAt<quint32>(ico, header + 16), 0u) << "uncompressed";
+    for (std::size_t c = 0; c < kWindowsPalette.size(); ++c) {
       const int quad = header + 40 + 4 * int(c);
       EXPECT_EQ(qRgb(uchar(ico[quad + 2]), uchar(ico[quad + 1]), uchar(ico[quad])),
-                kVgaPalette[c] | 0xff000000u)
+                kWindowsPalette[c] | 0xff000000u)
           << "palette entry " << c;
     }
   }

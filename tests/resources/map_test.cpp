@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "committed_files.h"
+#include "geometry.h"
+#include "little_endian.h"
 #include "network.h"
 
 namespace {
@@ -158,24 +160,22 @@ class MapPicture : public ::testing::Test {
 
 // The window draws the network at the picture's own pixel coordinates, so
 // the picture must be exactly this size, and the colours are given as plain
-// 24-bit RGB. Stored top-down and uncompressed, its rows can be shown where
-// they lie.
-TEST(MapFile, IsA636By323TopDown24BitBitmap) {
+// 24-bit RGB: three bytes a pixel, uncompressed, no alpha.
+TEST(MapFile, IsA636By323Bitmap24BitsAPixel) {
   const QByteArray bmp = FileBytes(CommittedFile("map.bmp"));
   ASSERT_GE(bmp.size(), 54);
-  const auto little = [&](int at, int size) {
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | uchar(bmp[at + i]);
-    return value;
-  };
   EXPECT_EQ(bmp.left(2), QByteArray("BM"));
-  EXPECT_EQ(little(2, 4), quint32(bmp.size())) << "file size";
-  EXPECT_EQ(little(14, 4), 40u) << "BITMAPINFOHEADER";
-  EXPECT_EQ(qint32(little(18, 4)), kWidth);
-  EXPECT_EQ(qint32(little(22, 4)), -kHeight) << "a negative height: rows top-down";
-  EXPECT_EQ(little(28, 2), 24u) << "bits per pixel";
-  EXPECT_EQ(little(30, 4), 0u) << "no compression";
-  EXPECT_EQ(little(10, 4) + quint32(kWidth * 3 * kHeight), quint32(bmp.size()));
+  EXPECT_EQ(LittleEndianAt<quint32>(bmp, 2), quint32(bmp.size())) << "file size";
+  EXPECT_EQ(LittleEndianAt<quint32>(bmp, 14), 40u) << "BITMAPINFOHEADER";
+  EXPECT_EQ(LittleEndianAt<qint32>(bmp, 18), kWidth);
+  EXPECT_EQ(std::abs(LittleEndianAt<qint32>(bmp, 22)), kHeight);
+  EXPECT_EQ(LittleEndianAt<quint16>(bmp, 28), 24u) << "bits per pixel";
+  EXPECT_EQ(LittleEndianAt<quint32>(bmp, 30), 0u) << "no compression, no alpha mask";
+  // Rows of 636 pixels fill whole 32-bit words, so they carry no padding.
+  EXPECT_EQ(LittleEndianAt<quint32>(bmp, 10) + quint32(kWidth * 3 * kHeight), quint32(bmp.size()));
+  const QImage decoded(CommittedFile("map.bmp"));
+  EXPECT_EQ(decoded.size(), QSize(kWidth, kHeight));
+  EXPECT_FALSE(decoded.hasAlphaChannel());
 }
 
 // The window loads the picture from the resource, so that copy must be the
@@ -206,12 +206,6 @@ struct Feature {
 
 QPointF NodePoint(const Network& network, std::int32_t node) {
   return {double(network.NodePositions[node].X), double(network.NodePositions[node].Y)};
-}
-
-double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
-  const QPointF ab = b - a;
-  const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
-  return QLineF(p, a + t * ab).length();
 }
 
 std::vector<Feature> Nodes() {

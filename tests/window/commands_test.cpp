@@ -7,17 +7,16 @@
 #include <functional>
 
 #include "command_texts.h"
+#include "controls.h"
 #include "frm_main.h"
+#include "map_colours.h"
 #include "map_picture.h"
 #include "message_box_catcher.h"
 #include "node_marker.h"
 #include "scripted_counter.h"
 #include "scripted_ticks.h"
-#include "window_test_support.h"
 
 namespace {
-
-constexpr QRgb kRed = qRgb(255, 0, 0);
 
 const QString kTimeMessage =
     QStringLiteral("^Dijkstra Search took (0|[1-9][0-9]*)(\\.[0-9]{0,3}[1-9])?ms to complete$");
@@ -33,10 +32,6 @@ void Pick(frmMain& window, int source, int destination) {
   window.picMain_MouseDown(1, positions[source].X, positions[source].Y);
   window.picMain_MouseDown(2, positions[destination].X, positions[destination].Y);
 }
-
-QString Text(const frmMain& window, const char* label) { return Control<QLabel>(window, label)->text(); }
-
-const QImage& Drawing(const frmMain& window) { return Control<MapPicture>(window, "picMain")->image(); }
 
 void CutOffNodeZero(frmMain& window) {
   Network& network = window.network();
@@ -94,7 +89,7 @@ void CommandsTest::searchPrintsAndDrawsTheRoute() {
   }
   if (picks.isEmpty()) window.cmdSearch_Click();
 
-  QCOMPARE(Text(window, "lblPath"), route);
+  QCOMPARE(LabelText(window, "lblPath"), route);
   QCOMPARE(Control<QLabel>(window, "lblPath")->size(), QSize(8 * static_cast<int>(route.size()), 15));
   const std::vector<std::int32_t>& path = window.network().Path;
   QVERIFY(!path.empty());
@@ -106,9 +101,9 @@ void CommandsTest::searchPrintsAndDrawsTheRoute() {
   for (std::size_t k : {std::size_t{0}, path.size() - 2}) {
     const NodePos& a = network.NodePositions[path[k]];
     const NodePos& b = network.NodePositions[path[k + 1]];
-    QVERIFY(IsColour(Drawing(window), (a.X + b.X) / 2, (a.Y + b.Y) / 2, kRed));
+    QVERIFY(IsColour(MapImage(window), (a.X + b.X) / 2, (a.Y + b.Y) / 2, kRouteRed));
   }
-  QVERIFY(CountColour(Drawing(window), kRed) > 0);
+  QVERIFY(CountColour(MapImage(window), kRouteRed) > 0);
   QCOMPARE(catcher.boxes().size(), std::max<qsizetype>(1, picks.size() / 2));
 }
 
@@ -120,8 +115,8 @@ void CommandsTest::searchReportsItsTimeInABoxBeforeTheRouteAppears() {
   int redWhileOpen = -1;
   QString pathWhileOpen;
   MessageBoxCatcher catcher([&](const CaughtBox&) {
-    redWhileOpen = CountColour(Drawing(window), kRed);
-    pathWhileOpen = Text(window, "lblPath");
+    redWhileOpen = CountColour(MapImage(window), kRouteRed);
+    pathWhileOpen = LabelText(window, "lblPath");
   });
 
   window.cmdSearch_Click();
@@ -134,7 +129,7 @@ void CommandsTest::searchReportsItsTimeInABoxBeforeTheRouteAppears() {
   QVERIFY2(QRegularExpression(kTimeMessage).match(box.text).hasMatch(), qPrintable(box.text));
   QCOMPARE(redWhileOpen, 0);
   QCOMPARE(pathWhileOpen, QStringLiteral("Path: ??"));
-  const int redAfter = CountColour(Drawing(window), kRed);
+  const int redAfter = CountColour(MapImage(window), kRouteRed);
   QVERIFY(redAfter > 0);
 
   // A second click clears the first route before it searches, and then draws
@@ -142,7 +137,7 @@ void CommandsTest::searchReportsItsTimeInABoxBeforeTheRouteAppears() {
   window.cmdSearch_Click();
   QCOMPARE(redWhileOpen, 0);
   QCOMPARE(pathWhileOpen, QStringLiteral("Path: 0-1-11-12-13-17-22-27-28-37-38-39 (Dist: 935)"));
-  QCOMPARE(CountColour(Drawing(window), kRed), redAfter);
+  QCOMPARE(CountColour(MapImage(window), kRouteRed), redAfter);
 
   // The search leaves the choice, its labels and the markers as they were.
   QCOMPARE(window.sourceNode(), 0);
@@ -180,7 +175,7 @@ void CommandsTest::searchTimesAreShownFromTheRoundedValue() {
   window.cmdSearch_Click();
   QCOMPARE(catcher.texts(), QStringList{text});
   QCOMPARE(counter.ReadCount(), std::size_t{2});
-  QCOMPARE(Text(window, "lblPath"), QStringLiteral("Path: 0-1-2 (Dist: 330)"));
+  QCOMPARE(LabelText(window, "lblPath"), QStringLiteral("Path: 0-1-2 (Dist: 330)"));
 }
 
 void CommandsTest::aSearchThatFindsNoRouteOnlySaysSo() {
@@ -191,7 +186,7 @@ void CommandsTest::aSearchThatFindsNoRouteOnlySaysSo() {
 
   CutOffNodeZero(window);
   Pick(window, 5, 0);
-  const QStringList detailsBefore{Text(window, "lblVisitNumber"), Text(window, "lblTmpVar")};
+  const QStringList detailsBefore{LabelText(window, "lblVisitNumber"), LabelText(window, "lblTmpVar")};
   const ScriptedTicks ticks({0, 2000});
   const ScriptedCounter counter(100, 1'000'000'000);
   window.cmdSearch_Click();
@@ -204,9 +199,9 @@ void CommandsTest::aSearchThatFindsNoRouteOnlySaysSo() {
   QVERIFY(box.onlyAnOkButton);
   // No time is taken after a failed search.
   QCOMPARE(counter.ReadCount(), std::size_t{1});
-  QCOMPARE(Text(window, "lblPath"), QStringLiteral("Path: 0-1-2 (Dist: 330)"));
-  QCOMPARE(CountColour(Drawing(window), kRed), 0);
-  QCOMPARE((QStringList{Text(window, "lblVisitNumber"), Text(window, "lblTmpVar")}), detailsBefore);
+  QCOMPARE(LabelText(window, "lblPath"), QStringLiteral("Path: 0-1-2 (Dist: 330)"));
+  QCOMPARE(CountColour(MapImage(window), kRouteRed), 0);
+  QCOMPARE((QStringList{LabelText(window, "lblVisitNumber"), LabelText(window, "lblTmpVar")}), detailsBefore);
   QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->pos(), QPoint(528, 48));
   QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->pos(), QPoint(-2, -2));
 }
@@ -255,9 +250,9 @@ void CommandsTest::benchmarkReportsShareAndAverage() {
                          {{610, 275}, "-1", "-1", "99999"}};
   for (const Shown& s : shown) {
     window.picMain_MouseDown(4, s.at.x(), s.at.y());
-    QCOMPARE(Text(window, "lblVisitNumber"), "Visit Number: " + s.visit);
-    QCOMPARE(Text(window, "lblVisitDistance"), "Distance: " + s.distance);
-    QCOMPARE(Text(window, "lblTmpVar"), "Temp Var: " + s.tentative);
+    QCOMPARE(LabelText(window, "lblVisitNumber"), "Visit Number: " + s.visit);
+    QCOMPARE(LabelText(window, "lblVisitDistance"), "Distance: " + s.distance);
+    QCOMPARE(LabelText(window, "lblTmpVar"), "Temp Var: " + s.tentative);
   }
 }
 
@@ -268,7 +263,7 @@ void CommandsTest::benchmarkChangesNothingOnScreen() {
   MessageBoxCatcher catcher;
   Pick(window, 7, 30);
   window.cmdSearch_Click();
-  const QImage drawing = Drawing(window);
+  const QImage drawing = MapImage(window);
   QStringList texts;
   for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
   const QPoint sourceMarker = Control<NodeMarker>(window, "shpSourceNode")->pos();
@@ -281,7 +276,7 @@ void CommandsTest::benchmarkChangesNothingOnScreen() {
   window.cmdBenchmark_Click();
 
   QVERIFY(enabledDuringRun);
-  QCOMPARE(Drawing(window), drawing);
+  QCOMPARE(MapImage(window), drawing);
   QStringList textsAfter;
   for (const QLabel* label : window.findChildren<QLabel*>()) textsAfter << label->text();
   QCOMPARE(textsAfter, texts);
@@ -333,8 +328,9 @@ void CommandsTest::handlersRunNestedInsideABenchmark() {
   QCOMPARE(catcher.boxes()[1].title, QStringLiteral("Results."));
   // The nested search used the destination that the nested press chose, and
   // its route stays on the map and in the label after both runs.
-  QCOMPARE(Text(window, "lblPath"), QStringLiteral("Path: 0-1-11-12-13-17-22-27-28-37-38-39 (Dist: 935)"));
-  QVERIFY(IsColour(Drawing(window), (605 + 500) / 2, 310, kRed));
+  QCOMPARE(LabelText(window, "lblPath"),
+           QStringLiteral("Path: 0-1-11-12-13-17-22-27-28-37-38-39 (Dist: 935)"));
+  QVERIFY(IsColour(MapImage(window), (605 + 500) / 2, 310, kRouteRed));
   QCOMPARE(window.network().Path, (std::vector<std::int32_t>{39, 39}));
 }
 
@@ -427,7 +423,7 @@ void CommandsTest::aClosedWindowTakesNoInputAndTheProgramEnds() {
   MessageBoxCatcher catcher;
   auto* search = Control<QPushButton>(window, "cmdSearch");
   auto* benchmark = Control<QPushButton>(window, "cmdBenchmark");
-  const QString sourceText = Text(window, "lblClosestSrc");
+  const QString sourceText = LabelText(window, "lblClosestSrc");
 
   // Input that was already waiting when the close request came: delivered
   // to the window as the window system delivers it, right after the close.
@@ -466,7 +462,7 @@ void CommandsTest::aClosedWindowTakesNoInputAndTheProgramEnds() {
   QCOMPARE(QApplication::exec(), 0);
   QVERIFY2(catcher.boxes().isEmpty(), qPrintable(catcher.texts().join(QLatin1Char('\n'))));
   QCOMPARE(counter.ReadCount(), readsAtClose);
-  QCOMPARE(Text(window, "lblClosestSrc"), sourceText);
+  QCOMPARE(LabelText(window, "lblClosestSrc"), sourceText);
   QCOMPARE(window.sourceNode(), 0);
 }
 

@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "controls.h"
 #include "frm_main.h"
 #include "map_picture.h"
 #include "message_box_catcher.h"
 #include "node_marker.h"
-#include "window_test_support.h"
 
 namespace {
 
@@ -21,10 +21,9 @@ void Press(frmMain& window, Qt::MouseButton button, QPointF inMap) {
   QApplication::sendEvent(map, &event);
 }
 
-QString Text(const frmMain& window, const char* label) { return Control<QLabel>(window, label)->text(); }
-
 QStringList Details(const frmMain& window) {
-  return {Text(window, "lblVisitNumber"), Text(window, "lblVisitDistance"), Text(window, "lblTmpVar")};
+  return {LabelText(window, "lblVisitNumber"), LabelText(window, "lblVisitDistance"),
+          LabelText(window, "lblTmpVar")};
 }
 
 QStringList DetailsOf(int visit, int distance, int tentative) {
@@ -72,7 +71,7 @@ void PickingTest::aPressPicksTheNearestNode() {
   QFETCH(QPoint, markerCorner);
 
   frmMain window;
-  const QImage drawingBefore = Control<MapPicture>(window, "picMain")->image();
+  const QImage drawingBefore = MapImage(window);
   Press(window, button, point);
 
   // Before any search every node's state reads 0.
@@ -82,23 +81,23 @@ void PickingTest::aPressPicksTheNearestNode() {
   const QString n = QString::number(node);
   if (button == Qt::LeftButton) {
     QCOMPARE(window.sourceNode(), node);
-    QCOMPARE(Text(window, "lblClosestSrc"), "Closest Node To Src: " + n);
+    QCOMPARE(LabelText(window, "lblClosestSrc"), "Closest Node To Src: " + n);
     QCOMPARE(source->pos(), markerCorner);
   } else {
     QCOMPARE(window.sourceNode(), 0);
-    QCOMPARE(Text(window, "lblClosestSrc"), QStringLiteral("Closest Node To Src: ??"));
+    QCOMPARE(LabelText(window, "lblClosestSrc"), QStringLiteral("Closest Node To Src: ??"));
     QCOMPARE(source->pos(), QPoint(192, 32));
   }
   if (button == Qt::RightButton) {
     QCOMPARE(window.destNode(), node);
-    QCOMPARE(Text(window, "lblClosestDest"), "Closest Node To Dest: " + n);
+    QCOMPARE(LabelText(window, "lblClosestDest"), "Closest Node To Dest: " + n);
     QCOMPARE(dest->pos(), markerCorner);
   } else {
     QCOMPARE(window.destNode(), 0);
-    QCOMPARE(Text(window, "lblClosestDest"), QStringLiteral("Clostest Node To Dest: ??"));
+    QCOMPARE(LabelText(window, "lblClosestDest"), QStringLiteral("Clostest Node To Dest: ??"));
     QCOMPARE(dest->pos(), QPoint(176, 160));
   }
-  QCOMPARE(Control<MapPicture>(window, "picMain")->image(), drawingBefore);
+  QCOMPARE(MapImage(window), drawingBefore);
 
   // The node itself, not the press point, decides: pressing the node's own
   // place picks it again.

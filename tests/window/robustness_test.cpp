@@ -23,13 +23,16 @@
 #include <vector>
 
 #include "command_texts.h"
+#include "controls.h"
 #include "frm_main.h"
+#include "map_checks.h"
+#include "map_colours.h"
 #include "map_picture.h"
 #include "message_box_catcher.h"
 #include "node_marker.h"
+#include "problem_list.h"
 #include "scripted_counter.h"
 #include "scripted_ticks.h"
-#include "window_test_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -149,8 +152,6 @@ enum Label { kClosestSrc, kClosestDest, kPath, kVisitNumber, kVisitDistance, kTm
 constexpr std::array<const char*, 6> kLabelNames{"lblClosestSrc",  "lblClosestDest",   "lblPath",
                                                  "lblVisitNumber", "lblVisitDistance", "lblTmpVar"};
 
-QString Hex(QRgb pixel) { return QStringLiteral("#%1").arg(pixel & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
-
 // The first way in which `shown` is not `expected`, or an empty text.
 // `drawing` says what the expected map is.
 QString Difference(const Screen& shown, const Screen& expected, const QString& drawing) {
@@ -160,12 +161,12 @@ QString Difference(const Screen& shown, const Screen& expected, const QString& d
     return QStringLiteral("SourceNode is %1, not %2").arg(shown.source).arg(expected.source);
   if (shown.dest != expected.dest)
     return QStringLiteral("DestNode is %1, not %2").arg(shown.dest).arg(expected.dest);
-  const auto at = [](QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); };
   if (shown.sourceMarker != expected.sourceMarker)
     return QStringLiteral("shpSourceNode is at %1, not %2")
-        .arg(at(shown.sourceMarker), at(expected.sourceMarker));
+        .arg(PointText(shown.sourceMarker), PointText(expected.sourceMarker));
   if (shown.destMarker != expected.destMarker)
-    return QStringLiteral("shpDestNode is at %1, not %2").arg(at(shown.destMarker), at(expected.destMarker));
+    return QStringLiteral("shpDestNode is at %1, not %2")
+        .arg(PointText(shown.destMarker), PointText(expected.destMarker));
   for (std::size_t i = 0; i < shown.labels.size(); ++i) {
     if (shown.labels[i] != expected.labels[i])
       return QStringLiteral("%1 reads \"%2\", not \"%3\"")
@@ -183,7 +184,7 @@ QString Difference(const Screen& shown, const Screen& expected, const QString& d
   return QStringLiteral("the map is not %1: %2 pixels differ, the first at %3, %4 instead of %5")
       .arg(drawing)
       .arg(count)
-      .arg(at(first), Hex(shown.map.pixel(first)), Hex(expected.map.pixel(first)));
+      .arg(PointText(first), ColourText(shown.map.pixel(first)), ColourText(expected.map.pixel(first)));
 }
 
 QString Joined(const std::vector<std::int32_t>& route) {
@@ -460,12 +461,20 @@ class Session {
     const double distance = source == dest ? ownDistance : shortest_[source][dest];
     expected_.labels[kPath] =
         QStringLiteral("Path: %1 (Dist: %2)").arg(Joined(route), QString::number(distance, 'g', 15));
-    MapPicture drawn(startUp_);
-    drawn.setDrawWidth(4);
-    for (std::size_t k = 0; k + 1 < route.size(); ++k)
-      drawn.drawLine(Position(route[k]), Position(route[k + 1]), QColor(255, 0, 0));
-    expected_.map = drawn.image();
     drawing_ = "the route " + Joined(route);
+    // Red exactly along the route, and the start-up drawing everywhere else.
+    MapScene onlyTheRoute;
+    onlyTheRoute.route = RouteSteps(window_.network(), route);
+    const QImage& shown = map_->image();
+    for (const QStringList& problems :
+         {RedAlongTheRoute(shown, onlyTheRoute), NoRedAwayFromTheRoute(shown, onlyTheRoute),
+          PictureAwayFromTheDrawing(shown, startUp_, onlyTheRoute)}) {
+      if (!problems.isEmpty()) {
+        Fail("the map does not show " + drawing_ + " alone:\n    " + problems.join(QStringLiteral("\n    ")));
+        return;
+      }
+    }
+    expected_.map = shown;
   }
 
   QString RouteProblem(const std::vector<std::int32_t>& route, std::int32_t source, std::int32_t dest) const {

@@ -8,40 +8,63 @@
 #include <QScreen>
 #include <QTest>
 
+#include "controls.h"
 #include "frm_main.h"
-#include "map_bitmap.h"
+#include "map_checks.h"
+#include "map_colours.h"
 #include "map_picture.h"
 #include "node_marker.h"
-#include "window_test_support.h"
 
 namespace {
 
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
+// Fails the test with every problem that a map check found.
+#define VERIFY_NO_PROBLEMS(check)                                                     \
+  do {                                                                                \
+    const QStringList problems = (check);                                             \
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n   ")))); \
+  } while (false)
+// The same for a check of what is shown, which may take a few event loop
+// rounds to come true.
+#define TRY_VERIFY_NO_PROBLEMS(check) \
+  QTRY_VERIFY2((check).isEmpty(), qPrintable((check).join(QStringLiteral("\n   "))))
 
-// The map as the start-up drawing must leave it, drawn here through the map
-// surface itself: every node's dot, then every filled link slot in node and
-// slot order.
-QImage ExpectedStartUpImage(const Network& network) {
-  MapPicture map(EmbeddedBitmap(QStringLiteral(":/map.bmp")));
-  map.setDrawWidth(4);
-  for (int i = 0; i < 40; ++i)
-    map.drawPoint(QPointF(network.NodePositions[i].X, network.NodePositions[i].Y), QColor(kBlack));
-  map.setDrawWidth(1);
-  for (int i = 0; i < 40; ++i) {
-    for (const int link : network.Nodes[i].Links()) {
-      if (link < 0) continue;
-      const NodePos& a = network.NodePositions[i];
-      const NodePos& b = network.NodePositions[link];
-      map.drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y), QColor(kBlue));
-    }
-  }
-  return map.image();
+// The map picture alone, as the program embeds it.
+QImage BarePicture() { return QImage(QStringLiteral(":/map.bmp")).convertToFormat(QImage::Format_RGB32); }
+
+// What the platform shows of the map of a window on screen: its pixels as
+// last painted, which change only when the window repaints them.
+QImage ShownMap(const frmMain& window) {
+  const auto* map = Control<MapPicture>(window, "picMain");
+  const QPoint origin = map->mapTo(&window, map->contentsRect().topLeft());
+  return window.screen()
+      ->grabWindow(window.winId(), origin.x(), origin.y(), kMapSize.width(), kMapSize.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 QPointF At(const Network& network, int node) {
   return QPointF(network.NodePositions[node].X, network.NodePositions[node].Y);
+}
+
+// How many pixels of `colour` run through `from`, along `step` and against it.
+int RunThrough(const QImage& image, QPoint from, QPoint step, QRgb colour) {
+  if (!IsColour(image, from.x(), from.y(), colour)) return 0;
+  int run = 1;
+  for (QPoint p = from + step; IsColour(image, p.x(), p.y(), colour); p += step) ++run;
+  for (QPoint p = from - step; IsColour(image, p.x(), p.y(), colour); p -= step) ++run;
+  return run;
+}
+
+// How wide `colour` is across the middle of each horizontal or vertical one
+// of `segments`.
+QList<int> WidthsAcross(const QImage& image, const std::vector<QLineF>& segments, QRgb colour) {
+  QList<int> widths;
+  for (const QLineF& segment : segments) {
+    if (segment.dx() != 0 && segment.dy() != 0) continue;
+    const QPoint middle(qFloor(segment.center().x()), qFloor(segment.center().y()));
+    widths << RunThrough(image, middle, segment.dx() == 0 ? QPoint(1, 0) : QPoint(0, 1), colour);
+  }
+  return widths;
 }
 
 }  // namespace
@@ -60,10 +83,12 @@ class WindowTest : public QObject {
   void theBackgroundShowsNowhereAtAnyScale();
   void theDetailsFrameRunsUnbrokenAboveItsLabels();
   void startUpDrawsTheNodesThenTheLinksAndNoRoute();
+  void linksAndTheRouteHaveTheirWidths();
   void theWidgetShowsTheStoredImageUnderTheMarkers();
   void drawPathDrawsOneRedLinePerStepOfTheRoute_data();
   void drawPathDrawsOneRedLinePerStepOfTheRoute();
   void clearingRemovesTheRouteAndKeepsTheMarkers();
+  void theMapRepaintsWhatIsDrawnAndCleared();
   void aPressOverAMarkerReachesTheMap();
   void onlyPressesOnTheMapsOwnPixelsCount_data();
   void onlyPressesOnTheMapsOwnPixelsCount();
@@ -206,9 +231,9 @@ void WindowTest::theMapIsASunkenFrameAroundThePicture() {
     QVERIFY(marker->testAttribute(Qt::WA_TransparentForMouseEvents));
   }
   QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->pos(), QPoint(192, 32));
-  QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->colour(), QColor(255, 128, 128));
+  QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->colour(), QColor(kSourcePink));
   QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->pos(), QPoint(176, 160));
-  QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->colour(), QColor(128, 255, 128));
+  QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->colour(), QColor(kDestinationGreen));
 }
 
 void WindowTest::theBackgroundShowsNowhereAtAnyScale_data() {
@@ -232,7 +257,7 @@ void WindowTest::theBackgroundShowsNowhereAtAnyScale() {
   shown.setDevicePixelRatio(scale);
   shown.fill(Qt::black);
   window.render(&shown);
-  QCOMPARE(CountColour(shown, qRgb(192, 192, 255)), 0);
+  QCOMPARE(CountColour(shown, kFrameBackground), 0);
 }
 
 void WindowTest::theDetailsFrameRunsUnbrokenAboveItsLabels() {
@@ -282,27 +307,32 @@ void WindowTest::theDetailsFrameRunsUnbrokenAboveItsLabels() {
 void WindowTest::startUpDrawsTheNodesThenTheLinksAndNoRoute() {
   const frmMain window;
   const Network& network = window.network();
-  const QImage image = Control<MapPicture>(window, "picMain")->image();
-  QCOMPARE(image, ExpectedStartUpImage(network));
-
-  QCOMPARE(CountColour(image, kRed), 0);
-  for (int i = 0; i < 40; ++i) {
+  const QImage& image = MapImage(window);
+  const MapScene scene = NetworkScene(network);
+  VERIFY_NO_PROBLEMS(DotOnEveryNode(image, scene));
+  VERIFY_NO_PROBLEMS(BlueAtEveryLinkMidpoint(image, scene));
+  VERIFY_NO_PROBLEMS(NoRedAwayFromTheRoute(image, scene));
+  VERIFY_NO_PROBLEMS(PictureAwayFromTheDrawing(image, BarePicture(), scene));
+  // The links come after the dots: each starts at its node's centre and is
+  // drawn over the dot there.
+  for (int i = 0; i < Network::NodeCount; ++i) {
     const QPoint p = At(network, i).toPoint();
-    // A link starts at the dot's centre and is drawn over it.
-    QVERIFY2(IsColour(image, p.x(), p.y(), kBlue), qPrintable(QString::number(i)));
-    int black = 0;
-    for (int dy = -2; dy <= 1; ++dy)
-      for (int dx = -2; dx <= 1; ++dx) black += IsColour(image, p.x() + dx, p.y() + dy, kBlack) ? 1 : 0;
-    QVERIFY2(black >= 4, qPrintable(QString::number(i)));
-    for (const int link : network.Nodes[i].Links()) {
-      if (link < 0) continue;
-      const QPoint mid = ((At(network, i) + At(network, link)) / 2).toPoint();
-      bool blueNearMiddle = false;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) blueNearMiddle |= IsColour(image, mid.x() + dx, mid.y() + dy, kBlue);
-      QVERIFY2(blueNearMiddle, qPrintable(QStringLiteral("%1-%2").arg(i).arg(link)));
-    }
+    QVERIFY2(IsColour(image, p.x(), p.y(), kLinkBlue), qPrintable(QString::number(i)));
   }
+}
+
+void WindowTest::linksAndTheRouteHaveTheirWidths() {
+  frmMain window;
+  Network& network = window.network();
+  // A link is one pixel wide, the route four.
+  const QList<int> links = WidthsAcross(MapImage(window), NetworkScene(network).links, kLinkBlue);
+  QVERIFY(!links.isEmpty());
+  QCOMPARE(links, QList<int>(links.size(), 1));
+  QVERIFY(network.DijkstraSearch(0, 39));
+  window.DrawPath();
+  const QList<int> steps = WidthsAcross(MapImage(window), RouteSteps(network, network.Path), kRouteRed);
+  QVERIFY(!steps.isEmpty());
+  QCOMPARE(steps, QList<int>(steps.size(), 4));
 }
 
 void WindowTest::theWidgetShowsTheStoredImageUnderTheMarkers() {
@@ -321,7 +351,7 @@ void WindowTest::theWidgetShowsTheStoredImageUnderTheMarkers() {
       if (source.contains(p) || dest.contains(p)) {
         // Inside a marker's border the map shows through.
         const bool border = !source.adjusted(3, 3, -3, -3).contains(p) && source.contains(p);
-        if (border) QCOMPARE(QColor(pixel), QColor(255, 128, 128));
+        if (border) QCOMPARE(QColor(pixel), QColor(kSourcePink));
         continue;
       }
       if (pixel != stored.pixel(x, y)) QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
@@ -345,55 +375,71 @@ void WindowTest::drawPathDrawsOneRedLinePerStepOfTheRoute() {
   QFETCH(std::vector<std::int32_t>, route);
   frmMain window;
   Network& network = window.network();
+  const QImage startUp = MapImage(window);
   network.Path = route;
   network.PathLength = static_cast<std::int32_t>(route.size());
   window.DrawPath();
-  const QImage image = Control<MapPicture>(window, "picMain")->image();
 
-  // Every red pixel lies on the thick line of some step, and every step has
-  // red along its whole length, including a step of length zero.
-  std::vector<int> redPerStep(route.size() > 1 ? route.size() - 1 : 0);
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (!IsColour(image, x, y, kRed)) continue;
-      bool onAStep = false;
-      for (std::size_t k = 0; k + 1 < route.size(); ++k) {
-        if (DistanceToSegment(x, y, At(network, route[k]), At(network, route[k + 1])) <= 3) {
-          ++redPerStep[k];
-          onAStep = true;
-        }
-      }
-      QVERIFY2(onAStep, qPrintable(QStringLiteral("stray red at %1,%2").arg(x).arg(y)));
-    }
-  }
-  for (std::size_t k = 0; k + 1 < route.size(); ++k) {
-    const QPointF a = At(network, route[k]), b = At(network, route[k + 1]);
-    const double length = QLineF(a, b).length();
-    QVERIFY2(redPerStep[k] >= std::max(4.0, 3 * length), qPrintable(QStringLiteral("step %1").arg(k)));
-    // Four pixels wide: red one pixel to either side of the middle, across the line.
-    const QPointF mid = (a + b) / 2;
-    QVERIFY(IsColour(image, qFloor(mid.x()), qFloor(mid.y()), kRed));
-  }
+  // Red over the whole width of every step, a step of length zero too, no
+  // red elsewhere, and the rest of the map as it was.
+  MapScene scene;
+  scene.route = RouteSteps(network, route);
+  const QImage& image = MapImage(window);
+  VERIFY_NO_PROBLEMS(RedAlongTheRoute(image, scene));
+  VERIFY_NO_PROBLEMS(NoRedAwayFromTheRoute(image, scene));
+  VERIFY_NO_PROBLEMS(PictureAwayFromTheDrawing(image, startUp, scene));
 }
 
 void WindowTest::clearingRemovesTheRouteAndKeepsTheMarkers() {
   frmMain window;
-  const QImage startUp = Control<MapPicture>(window, "picMain")->image();
+  const QImage startUp = MapImage(window);
   window.picMain_MouseDown(1, 10, 10);
   window.picMain_MouseDown(2, 500, 310);
   Network& network = window.network();
   network.DijkstraSearch(0, 39);
   window.DrawPath();
   auto* map = Control<MapPicture>(window, "picMain");
-  QVERIFY(CountColour(map->image(), kRed) > 0);
+  QVERIFY(CountColour(map->image(), kRouteRed) > 0);
 
   map->clear();
-  QCOMPARE(map->image(), EmbeddedBitmap(QStringLiteral(":/map.bmp")).convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(map->image(), BarePicture());
   QCOMPARE(Control<NodeMarker>(window, "shpSourceNode")->pos(), QPoint(-2, -2));
   QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->pos(), QPoint(488, 298));
   window.DrawNodes();
   window.DrawEdges();
   QCOMPARE(map->image(), startUp);
+}
+
+void WindowTest::theMapRepaintsWhatIsDrawnAndCleared() {
+  frmMain window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto* map = Control<MapPicture>(window, "picMain");
+  // The markers' outlines cover the map; inside them it shows through.
+  MapScene markers;
+  for (const char* name : {"shpSourceNode", "shpDestNode"}) {
+    const auto* marker = Control<NodeMarker>(window, name);
+    markers.markers.push_back({marker->pos(), marker->colour().rgb()});
+  }
+  const auto showsOnlyTheMap = [&] {
+    return PictureAwayFromTheDrawing(ShownMap(window), map->image(), markers);
+  };
+  TRY_VERIFY_NO_PROBLEMS(showsOnlyTheMap());
+
+  Network& network = window.network();
+  QVERIFY(network.DijkstraSearch(0, 39));
+  window.DrawPath();
+  QVERIFY(CountColour(map->image(), kRouteRed) > 0);
+  TRY_VERIFY_NO_PROBLEMS(showsOnlyTheMap());
+
+  map->clear();
+  QCOMPARE(map->image(), BarePicture());
+  TRY_VERIFY_NO_PROBLEMS(showsOnlyTheMap());
+
+  window.DrawNodes();
+  TRY_VERIFY_NO_PROBLEMS(showsOnlyTheMap());
+  window.DrawEdges();
+  TRY_VERIFY_NO_PROBLEMS(showsOnlyTheMap());
 }
 
 void WindowTest::aPressOverAMarkerReachesTheMap() {

@@ -1,9 +1,15 @@
 #include "map_checks.h"
 
 #include <QRect>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <set>
+#include <utility>
 
-#include "window_test_support.h"
+#include "geometry.h"
+#include "map_colours.h"
+#include "problem_list.h"
 
 namespace {
 
@@ -12,29 +18,14 @@ constexpr int kMarkerBorder = 3;
 constexpr double kDotRadius = 2;
 constexpr double kRouteHalfWidth = 2;
 
-// Collects the lines of a check's answer, keeping it short enough to read.
-class Problems {
- public:
-  void add(const QString& line) {
-    if (count_++ < kShown) lines_ << line;
-  }
-  QStringList lines() const {
-    QStringList all = lines_;
-    if (count_ > kShown) all << QStringLiteral("... and %1 more").arg(count_ - kShown);
-    return all;
-  }
-
- private:
-  static constexpr int kShown = 12;
-  QStringList lines_;
-  int count_ = 0;
-};
-
-QString Hex(QRgb colour) { return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
-QString At(QPoint pixel) { return QStringLiteral("(%1, %2)").arg(pixel.x()).arg(pixel.y()); }
-QString At(QPointF point) { return QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y()); }
-
 QRect MapRect() { return QRect(QPoint(0, 0), kMapSize); }
+
+// The pixels of row `y` of an image of Format_RGB32.
+const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+
+QPointF NodePoint(const Network& network, std::int32_t node) {
+  return QPointF(network.NodePositions[node].X, network.NodePositions[node].Y);
+}
 
 // The marker's border, widened by `grow` pixels to either side.
 bool OnOutline(QPoint pixel, const Marker& marker, int grow = 0) {
@@ -58,7 +49,7 @@ void ForPixelsNear(QLineF segment, double radius, Visit visit) {
       QRectF(segment.p1(), segment.p2()).normalized().adjusted(-radius, -radius, radius, radius);
   for (int y = static_cast<int>(std::floor(box.top())); y <= static_cast<int>(std::ceil(box.bottom())); ++y)
     for (int x = static_cast<int>(std::floor(box.left())); x <= static_cast<int>(std::ceil(box.right())); ++x)
-      if (DistanceToSegment(x, y, segment.p1(), segment.p2()) <= radius) visit(QPoint(x, y));
+      if (DistanceToSegment(PixelCentre(x, y), segment.p1(), segment.p2()) <= radius) visit(QPoint(x, y));
 }
 
 template <typename Visit>
@@ -74,41 +65,41 @@ bool IsReddish(QRgb colour) { return qRed(colour) >= 150 && qGreen(colour) < 100
 
 }  // namespace
 
-MapView ReadMap(const QImage& window, int scale) {
-  MapView view{QImage(kMapSize, QImage::Format_RGB32), {}};
-  Problems misaligned;
-  const QPoint mapEnd = (kMapOrigin + QPoint(kMapSize.width(), kMapSize.height())) * scale;
-  if (window.width() < mapEnd.x() || window.height() < mapEnd.y()) {
-    view.misaligned << QStringLiteral("the screenshot of %1 x %2 does not hold the map")
-                           .arg(window.width())
-                           .arg(window.height());
-    return view;
+std::vector<QLineF> RouteSteps(const Network& network, const std::vector<std::int32_t>& route) {
+  std::vector<QLineF> steps;
+  for (std::size_t i = 0; i + 1 < route.size(); ++i)
+    steps.emplace_back(NodePoint(network, route[i]), NodePoint(network, route[i + 1]));
+  return steps;
+}
+
+MapScene NetworkScene(const Network& network, const std::vector<std::int32_t>& route,
+                      std::vector<Marker> markers) {
+  MapScene scene;
+  std::set<std::pair<std::int32_t, std::int32_t>> linked;
+  for (std::int32_t node = 0; node < Network::NodeCount; ++node) {
+    scene.nodes.push_back(NodePoint(network, node));
+    for (const std::int32_t link : network.Nodes[node].Links())
+      if (Network::IsNodeIndex(link) && linked.insert(std::minmax(node, link)).second)
+        scene.links.emplace_back(NodePoint(network, node), NodePoint(network, link));
   }
-  for (int y = 0; y < kMapSize.height(); ++y) {
-    for (int x = 0; x < kMapSize.width(); ++x) {
-      const QPoint block = (kMapOrigin + QPoint(x, y)) * scale;
-      const QRgb colour = window.pixel(block);
-      view.pixels.setPixel(x, y, colour);
-      for (int dy = 0; dy < scale; ++dy)
-        for (int dx = 0; dx < scale; ++dx)
-          if (!IsColour(window, block.x() + dx, block.y() + dy, colour))
-            misaligned.add(
-                QStringLiteral("map pixel %1 shows both %2 and %3")
-                    .arg(At(QPoint(x, y)), Hex(colour), Hex(window.pixel(block + QPoint(dx, dy)))));
-    }
-  }
-  view.misaligned = misaligned.lines();
-  return view;
+  scene.route = RouteSteps(network, route);
+  scene.markers = std::move(markers);
+  return scene;
 }
 
 QStringList PictureAwayFromTheDrawing(const QImage& map, const QImage& picture, const MapScene& scene) {
-  if (picture.size() != kMapSize)
-    return {QStringLiteral("the map picture is not %1 x %2").arg(kMapSize.width()).arg(kMapSize.height())};
+  for (const QImage* image : {&map, &picture})
+    if (image->size() != kMapSize)
+      return {QStringLiteral("a picture of %1 x %2, not of the map's %3 x %4")
+                  .arg(image->width())
+                  .arg(image->height())
+                  .arg(kMapSize.width())
+                  .arg(kMapSize.height())};
   // Every pixel the drawing touches, with a pixel to spare.
-  std::vector<bool> drawn(static_cast<std::size_t>(kMapSize.width() * kMapSize.height()));
+  std::vector<std::uint8_t> drawn(static_cast<std::size_t>(kMapSize.width() * kMapSize.height()));
   const auto mark = [&](QPoint pixel) {
     if (MapRect().contains(pixel))
-      drawn[static_cast<std::size_t>(pixel.y() * kMapSize.width() + pixel.x())] = true;
+      drawn[static_cast<std::size_t>(pixel.y() * kMapSize.width() + pixel.x())] = 1;
   };
   for (const QPointF& node : scene.nodes) ForPixelsNear(QLineF(node, node), kDotRadius + 1, mark);
   for (const QLineF& link : scene.links) ForPixelsNear(link, 1.5, mark);
@@ -118,18 +109,25 @@ QStringList PictureAwayFromTheDrawing(const QImage& map, const QImage& picture, 
       for (int x = marker.corner.x() - 1; x <= marker.corner.x() + kMarkerSide; ++x)
         if (OnOutline(QPoint(x, y), marker, 1)) mark(QPoint(x, y));
 
-  Problems problems;
-  for (int y = 0; y < kMapSize.height(); ++y)
-    for (int x = 0; x < kMapSize.width(); ++x)
-      if (!drawn[static_cast<std::size_t>(y * kMapSize.width() + x)] &&
-          !IsColour(map, x, y, picture.pixel(x, y)))
+  // Row by row: the random-input test runs this after every search.
+  const QImage shown = map.convertToFormat(QImage::Format_RGB32);
+  const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+  ProblemList problems;
+  const int width = kMapSize.width();
+  for (int y = 0; y < kMapSize.height(); ++y) {
+    const QRgb* shownRow = Row(shown, y);
+    const QRgb* expectedRow = Row(expected, y);
+    const std::uint8_t* drawnRow = &drawn[static_cast<std::size_t>(y * width)];
+    for (int x = 0; x < width; ++x)
+      if (drawnRow[x] == 0 && ((shownRow[x] ^ expectedRow[x]) & 0xFFFFFF) != 0)
         problems.add(QStringLiteral("%1 is %2, the picture has %3")
-                         .arg(At(QPoint(x, y)), Hex(map.pixel(x, y)), Hex(picture.pixel(x, y))));
+                         .arg(PointText(QPoint(x, y)), ColourText(shownRow[x]), ColourText(expectedRow[x])));
+  }
   return problems.lines();
 }
 
 QStringList DotOnEveryNode(const QImage& map, const MapScene& scene) {
-  Problems problems;
+  ProblemList problems;
   for (std::size_t i = 0; i < scene.nodes.size(); ++i) {
     const QPointF node = scene.nodes[i];
     bool black = false;
@@ -140,50 +138,60 @@ QStringList DotOnEveryNode(const QImage& map, const MapScene& scene) {
       if (!IsColour(map, pixel.x(), pixel.y(), kNodeBlack) && !IsColour(map, pixel.x(), pixel.y(), kLinkBlue))
         problems.add(QStringLiteral("node %1 at %2: %3 is %4, neither the dot's black nor a link's blue")
                          .arg(i)
-                         .arg(At(node), At(pixel), Hex(colour)));
+                         .arg(PointText(node), PointText(pixel), ColourText(colour)));
     });
-    if (!black) problems.add(QStringLiteral("node %1 at %2: no black dot").arg(i).arg(At(node)));
+    if (!black) problems.add(QStringLiteral("node %1 at %2: no black dot").arg(i).arg(PointText(node)));
+    // Round and no wider: the ring of pixels around it shows no black.
+    ForPixelsNear(QLineF(node, node), kDotRadius + 1.5, [&](QPoint pixel) {
+      if (DistanceToSegment(PixelCentre(pixel.x(), pixel.y()), node, node) <= kDotRadius) return;
+      if (IsColour(map, pixel.x(), pixel.y(), kNodeBlack))
+        problems.add(QStringLiteral("node %1 at %2: %3 is black, outside the dot")
+                         .arg(i)
+                         .arg(PointText(node), PointText(pixel)));
+    });
   }
   return problems.lines();
 }
 
 QStringList BlueAtEveryLinkMidpoint(const QImage& map, const MapScene& scene) {
-  Problems problems;
+  ProblemList problems;
   for (const QLineF& link : scene.links) {
     bool blue = false;
     ForPixelsNear(QLineF(link.center(), link.center()), 1.5,
                   [&](QPoint pixel) { blue = blue || IsColour(map, pixel.x(), pixel.y(), kLinkBlue); });
     if (!blue)
       problems.add(QStringLiteral("link %1-%2: no blue at its midpoint %3")
-                       .arg(At(link.p1()), At(link.p2()), At(link.center())));
+                       .arg(PointText(link.p1()), PointText(link.p2()), PointText(link.center())));
   }
   return problems.lines();
 }
 
 QStringList MarkerOutline(const QImage& map, const Marker& marker) {
-  Problems problems;
+  ProblemList problems;
   bool onTheMap = false;
   ForOutline(marker, [&](QPoint pixel) {
     onTheMap = true;
     if (!IsColour(map, pixel.x(), pixel.y(), marker.colour))
       problems.add(QStringLiteral("marker %1 at %2: %3 is %4")
-                       .arg(Hex(marker.colour), At(marker.corner), At(pixel), Hex(map.pixel(pixel))));
+                       .arg(ColourText(marker.colour), PointText(marker.corner), PointText(pixel),
+                            ColourText(map.pixel(pixel))));
   });
-  if (!onTheMap) problems.add(QStringLiteral("marker at %1 lies off the map").arg(At(marker.corner)));
+  if (!onTheMap) problems.add(QStringLiteral("marker at %1 lies off the map").arg(PointText(marker.corner)));
   return problems.lines();
 }
 
 QStringList NoMarkerAt(const QImage& map, const Marker& marker, const MapScene& scene) {
-  Problems problems;
+  ProblemList problems;
   ForOutline(marker, [&](QPoint pixel) {
     if (!OnAnyOutline(pixel, scene) && IsColour(map, pixel.x(), pixel.y(), marker.colour))
-      problems.add(QStringLiteral("%1 still shows the marker colour %2").arg(At(pixel), Hex(marker.colour)));
+      problems.add(QStringLiteral("%1 still shows the marker colour %2")
+                       .arg(PointText(pixel), ColourText(marker.colour)));
   });
   return problems.lines();
 }
 
 QStringList RedAlongTheRoute(const QImage& map, const MapScene& scene) {
-  Problems problems;
+  ProblemList problems;
   for (const QLineF& segment : scene.route) {
     // Half a pixel inside the line's edge, so only pixels the full width
     // must cover.
@@ -191,23 +199,27 @@ QStringList RedAlongTheRoute(const QImage& map, const MapScene& scene) {
       if (!MapRect().contains(pixel) || OnAnyOutline(pixel, scene)) return;
       if (!IsColour(map, pixel.x(), pixel.y(), kRouteRed))
         problems.add(QStringLiteral("segment %1-%2: %3 is %4, not red")
-                         .arg(At(segment.p1()), At(segment.p2()), At(pixel), Hex(map.pixel(pixel))));
+                         .arg(PointText(segment.p1()), PointText(segment.p2()), PointText(pixel),
+                              ColourText(map.pixel(pixel))));
     });
   }
   return problems.lines();
 }
 
 QStringList NoRedAwayFromTheRoute(const QImage& map, const MapScene& scene) {
-  Problems problems;
-  for (int y = 0; y < kMapSize.height(); ++y) {
-    for (int x = 0; x < kMapSize.width(); ++x) {
-      if (!IsReddish(map.pixel(x, y))) continue;
+  const QImage shown = map.convertToFormat(QImage::Format_RGB32);
+  ProblemList problems;
+  const int width = shown.width();
+  for (int y = 0; y < shown.height(); ++y) {
+    const QRgb* row = Row(shown, y);
+    for (int x = 0; x < width; ++x) {
+      if (!IsReddish(row[x])) continue;
       bool nearTheRoute = false;
       for (const QLineF& segment : scene.route)
-        nearTheRoute =
-            nearTheRoute || DistanceToSegment(x, y, segment.p1(), segment.p2()) <= kRouteHalfWidth + 0.5;
+        nearTheRoute = nearTheRoute || DistanceToSegment(PixelCentre(x, y), segment.p1(), segment.p2()) <=
+                                           kRouteHalfWidth + 0.5;
       if (!nearTheRoute)
-        problems.add(QStringLiteral("%1 is red: %2").arg(At(QPoint(x, y)), Hex(map.pixel(x, y))));
+        problems.add(QStringLiteral("%1 is red: %2").arg(PointText(QPoint(x, y)), ColourText(row[x])));
     }
   }
   return problems.lines();

@@ -1,8 +1,10 @@
-// Reading the map out of a screenshot of the window, and the checks of what
-// it shows. Everything here is in map pixels: the map picture's own pixels,
-// origin at its top left, as the program's drawing uses them.
+// The checks of what the map shows, on a picture of its inner area with one
+// colour per map pixel: a window test's stored image, or the map read out of
+// an end-to-end test's screenshot. Everything here is in map pixels: the map
+// picture's own pixels, origin at its top left, as the program's drawing
+// uses them.
 //
-// Each check returns one line for every place where the screen is not as
+// Each check returns one line for every place where the map is not as
 // expected (at most a dozen, then how many more), so an empty list is a
 // pass and a failure says where to look.
 #pragma once
@@ -12,15 +14,12 @@
 #include <QPoint>
 #include <QPointF>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
-// The map's inner area starts here in the window, in design pixels.
-inline constexpr QPoint kMapOrigin(10, 10);
-inline constexpr QSize kMapSize(636, 323);
+#include "network.h"
 
-inline constexpr QRgb kNodeBlack = qRgb(0, 0, 0);
-inline constexpr QRgb kLinkBlue = qRgb(0, 0, 255);
-inline constexpr QRgb kRouteRed = qRgb(255, 0, 0);
+inline constexpr QSize kMapSize(636, 323);
 
 // A square outline marker: 24 map pixels a side, a 3-pixel border.
 struct Marker {
@@ -36,21 +35,18 @@ struct MapScene {
   std::vector<Marker> markers;
 };
 
-// The map area of a window screenshot, one colour per map pixel. With a
-// scale factor every map pixel covers scale x scale screen pixels, which
-// must all show the same colour: where they do not, the drawing does not
-// line up with the map's pixels, and `misaligned` says where.
-struct MapView {
-  QImage pixels;
-  QStringList misaligned;
-};
-MapView ReadMap(const QImage& window, int scale);
+// The steps of `route`, a list of nodes of `network`, from node to node.
+std::vector<QLineF> RouteSteps(const Network& network, const std::vector<std::int32_t>& route);
+// Every node of `network` and every link once, also one that only one of
+// its ends lists, with the steps of `route` and the markers.
+MapScene NetworkScene(const Network& network, const std::vector<std::int32_t>& route = {},
+                      std::vector<Marker> markers = {});
 
-// Away from the dots, links, route and marker outlines the screen shows the
-// map picture pixel for pixel.
+// Away from the dots, links, route and marker outlines the map shows
+// `picture` pixel for pixel.
 QStringList PictureAwayFromTheDrawing(const QImage& map, const QImage& picture, const MapScene& scene);
-// Every node has a black dot 4 pixels wide; links and marker outlines may
-// cover part of it.
+// Every node has a round black dot 4 pixels wide, and no black around it;
+// links and marker outlines may cover part of the dot.
 QStringList DotOnEveryNode(const QImage& map, const MapScene& scene);
 // Every link shows blue at its midpoint.
 QStringList BlueAtEveryLinkMidpoint(const QImage& map, const MapScene& scene);
