@@ -22,6 +22,7 @@
 #include <random>
 #include <vector>
 
+#include "all_pairs_oracle.h"
 #include "command_texts.h"
 #include "controls.h"
 #include "frm_main.h"
@@ -212,7 +213,13 @@ class Session {
         labels_(Labels(window)),
         mapOrigin_(map_->mapTo(&window, map_->contentsRect().topLeft())),
         picture_(QPoint(0, 0), map_->contentsRect().size()),
-        shortest_(ShortestDistances(window.network())),
+        // Each link as long as its ends' rounded distance, worked out here
+        // from the positions rather than read from the weights.
+        shortest_(ShortestDistances(window.network(),
+                                    [&window](std::int32_t from, std::int32_t to, double) {
+                                      const auto& at = window.network().NodePositions;
+                                      return Rounded({at[from].X, at[from].Y}, {at[to].X, at[to].Y});
+                                    })),
         expected_(Capture()),
         startUp_(expected_.map),
         catcher_([this](const CaughtBox& box) { OnBox(box); }, Dismissal::RealClick) {}
@@ -254,27 +261,6 @@ class Session {
   QPoint Position(std::int32_t node) const {
     const NodePos& p = window_.network().NodePositions[node];
     return {p.X, p.Y};
-  }
-
-  // Shortest route lengths between all pairs over the links of the tables,
-  // each link as long as its ends' rounded distance.
-  static std::array<std::array<int, Network::NodeCount>, Network::NodeCount> ShortestDistances(
-      const Network& network) {
-    constexpr int kFar = 1 << 28;
-    std::array<std::array<int, Network::NodeCount>, Network::NodeCount> d{};
-    for (int i = 0; i < Network::NodeCount; ++i) {
-      d[i].fill(kFar);
-      d[i][i] = 0;
-      const QPoint from(network.NodePositions[i].X, network.NodePositions[i].Y);
-      for (const std::int32_t link : network.Nodes[i].Links()) {
-        if (!Network::IsNodeIndex(link)) continue;
-        d[i][link] = Rounded(from, QPoint(network.NodePositions[link].X, network.NodePositions[link].Y));
-      }
-    }
-    for (int k = 0; k < Network::NodeCount; ++k)
-      for (int i = 0; i < Network::NodeCount; ++i)
-        for (int j = 0; j < Network::NodeCount; ++j) d[i][j] = std::min(d[i][j], d[i][k] + d[k][j]);
-    return d;
   }
 
   Screen Capture() const {
@@ -607,7 +593,7 @@ class Session {
   std::array<QLabel*, 6> labels_;
   const QPoint mapOrigin_;  // of the picture, in window coordinates
   const QRect picture_;     // in map coordinates
-  const std::array<std::array<int, Network::NodeCount>, Network::NodeCount> shortest_;
+  const AllPairsDistances shortest_;
   Screen expected_;
   const QImage startUp_;
   QString drawing_ = QStringLiteral("the start-up network");
