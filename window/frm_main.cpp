@@ -21,6 +21,7 @@
 #include "message_box.h"
 #include "node_marker.h"
 #include "number_text.h"
+#include "window_fonts.h"
 
 namespace {
 
@@ -28,17 +29,6 @@ constexpr QSize kInnerSize(650, 448);
 constexpr QColor kBlack(0, 0, 0);
 constexpr QColor kBlue(0, 0, 255);
 constexpr QColor kRed(255, 0, 0);
-
-// A label's font face and size are the program's design; fixed-pitch cells
-// of 8 x 15 pixels keep the chosen-node and route lines exactly as wide as
-// their text.
-QFont FixedCellFont() {
-  QFont font(QStringLiteral("Liberation Mono"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(13);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  return font;
-}
 
 // Rounds to the nearest whole number, an exact half to the even one (2.5
 // gives 2, 3.5 gives 4); values beyond 32 bits give the nearest end.
@@ -78,7 +68,7 @@ frmMain::frmMain(QWidget* parent)
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(Title());
   setWindowIcon(QIcon(QStringLiteral(":/icon.ico")));
-  setFont(QFont(QStringLiteral("Verdana"), 9));
+  setFont(WindowFont());
   setFixedSize(kInnerSize);
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kInnerSize, screen()->availableGeometry()));

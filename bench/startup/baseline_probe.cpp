@@ -24,21 +24,11 @@
 #include <memory>
 
 #include "first_paint.h"
+#include "window_fonts.h"
 
 namespace {
 
 constexpr QSize kWindowSize(650, 448);
-
-QFont WindowFont() { return QFont(QStringLiteral("Verdana"), 9); }
-
-// Made as the window makes its fixed-cell font.
-QFont FixedCellFont() {
-  QFont font(QStringLiteral("Liberation Mono"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(13);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  return font;
-}
 
 QLabel* Label(const QString& text, QPoint topLeft, QWidget* parent, const QFont* font = nullptr) {
   auto* label = new QLabel(text, parent);
