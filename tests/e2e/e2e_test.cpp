@@ -13,6 +13,7 @@
 #include "map_checks.h"
 #include "map_colours.h"
 #include "network.h"
+#include "node_point.h"
 #include "screen_map.h"
 #include "x_display.h"
 
@@ -38,10 +39,7 @@ const Network& BuiltNetwork() {
   return network;
 }
 
-QPointF NodePoint(int node) {
-  const NodePos& position = BuiltNetwork().NodePositions[static_cast<std::size_t>(node)];
-  return QPointF(position.X, position.Y);
-}
+QPointF NodePoint(int node) { return ::NodePoint(BuiltNetwork(), node); }
 
 QPointF InWindow(QPointF onMap) { return onMap + QPointF(kMapOrigin); }
 

@@ -1,6 +1,5 @@
-// FrontierSelection against the plain rule that it stands for: a scan of all
-// nodes in index order from the ceiling 100999 that keeps each unsettled node
-// whose value is 0 or more and at most the best so far.
+// FrontierSelection against the plain rule that it stands for, the scan of
+// all nodes that the reference search makes (reference::PlainSelection).
 #include "frontier_selection.h"
 
 #include <gtest/gtest.h>
@@ -12,48 +11,42 @@
 #include <utility>
 #include <vector>
 
+#include "reference_search.h"
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The selection next to the state that the plain rule reads: every node's
-// tentative value and whether it is settled. Both receive the same events.
+// The selection next to the node table that the plain rule reads: every
+// node's tentative value and whether it is settled. Both receive the same
+// events.
 class SelectionAndTable {
  public:
   explicit SelectionAndTable(std::int32_t source) : selection_(source) {
-    value_.fill(99999);
-    settled_[source] = true;
+    for (GraphNode& node : nodes_) {
+      node.VisitNumber = -1;
+      node.TempVar = 99999;
+    }
+    nodes_[source].VisitNumber = 1;
   }
 
   void Offer(std::int32_t node, double value) {
-    value_[node] = value;
+    nodes_[node].TempVar = value;
     selection_.Offered(node, value);
   }
 
   void Settle(std::int32_t node) {
-    settled_[node] = true;
+    nodes_[node].VisitNumber = 1;
     selection_.Settled(node);
   }
 
   std::int32_t Next() const { return selection_.Next(); }
-
-  std::int32_t PlainScan() const {
-    double best = 100999;
-    std::int32_t chosen = -1;
-    for (std::int32_t j = 0; j < Network::NodeCount; ++j) {
-      if (best >= value_[j] && value_[j] >= 0 && !settled_[j]) {
-        chosen = j;
-        best = value_[j];
-      }
-    }
-    return chosen;
-  }
+  std::int32_t PlainScan() const { return reference::PlainSelection(nodes_); }
 
  private:
   FrontierSelection selection_;
-  std::array<double, Network::NodeCount> value_{};
-  std::array<bool, Network::NodeCount> settled_{};
+  std::array<GraphNode, Network::NodeCount> nodes_{};
 };
 
 // One event of a case: an offer that leaves `nodes` at `value`, or the

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,21 @@ struct Result {
 };
 
 inline bool IsLink(std::int32_t v) { return Network::IsNodeIndex(v); }
+
+// The next node to settle, the plain way: a scan of all nodes in index order
+// from the ceiling 100999 that keeps each unsettled node whose tentative
+// value is 0 or more and at most the best so far. -1 when none qualifies.
+inline std::int32_t PlainSelection(const std::array<GraphNode, Network::NodeCount>& nodes) {
+  double best = 100999;
+  std::int32_t chosen = -1;
+  for (std::int32_t j = 0; j < Network::NodeCount; ++j) {
+    if (best >= nodes[j].TempVar && nodes[j].TempVar >= 0 && nodes[j].VisitNumber < 0) {
+      chosen = j;
+      best = nodes[j].TempVar;
+    }
+  }
+  return chosen;
+}
 
 // Runs on `nodes` in place, like the real search, and returns the route.
 // Like the real search it reads a link value that names no node as an empty
@@ -56,14 +72,7 @@ inline Result Search(std::array<GraphNode, Network::NodeCount>& nodes, std::int3
       GraphNode& n = nodes[links[k]];
       n.TempVar = Network::MIN(c.Distance + weights[k], n.TempVar);
     }
-    double best = 100999;
-    std::int32_t chosen = -1;
-    for (std::int32_t j = 0; j < Network::NodeCount; ++j) {
-      if (best >= nodes[j].TempVar && nodes[j].TempVar >= 0 && nodes[j].VisitNumber < 0) {
-        chosen = j;
-        best = nodes[j].TempVar;
-      }
-    }
+    const std::int32_t chosen = PlainSelection(nodes);
     if (chosen < 0) return result;
     ++visit;
     nodes[chosen].VisitNumber = visit;

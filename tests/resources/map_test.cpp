@@ -20,6 +20,7 @@
 #include "geometry.h"
 #include "little_endian.h"
 #include "network.h"
+#include "node_point.h"
 
 namespace {
 
@@ -203,10 +204,6 @@ struct Feature {
   std::string name;
   std::function<double(QPointF)> distanceFrom;
 };
-
-QPointF NodePoint(const Network& network, std::int32_t node) {
-  return {double(network.NodePositions[node].X), double(network.NodePositions[node].Y)};
-}
 
 std::vector<Feature> Nodes() {
   Network network;

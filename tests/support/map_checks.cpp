@@ -9,6 +9,7 @@
 
 #include "geometry.h"
 #include "map_colours.h"
+#include "node_point.h"
 #include "problem_list.h"
 
 namespace {
@@ -22,10 +23,6 @@ QRect MapRect() { return QRect(QPoint(0, 0), kMapSize); }
 
 // The pixels of row `y` of an image of Format_RGB32.
 const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
-
-QPointF NodePoint(const Network& network, std::int32_t node) {
-  return QPointF(network.NodePositions[node].X, network.NodePositions[node].Y);
-}
 
 // The marker's border, widened by `grow` pixels to either side.
 bool OnOutline(QPoint pixel, const Marker& marker, int grow = 0) {

@@ -1,9 +1,11 @@
 // The window's design and its drawing: every control where it belongs, the
 // fonts, the flags, and what the map shows after start-up and for a route.
+#include <qdrawutil.h>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -14,6 +16,8 @@
 #include "map_colours.h"
 #include "map_picture.h"
 #include "node_marker.h"
+#include "node_point.h"
+#include "problem_list.h"
 
 namespace {
 
@@ -40,10 +44,6 @@ QImage ShownMap(const frmMain& window) {
       ->grabWindow(window.winId(), origin.x(), origin.y(), kMapSize.width(), kMapSize.height())
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
-}
-
-QPointF At(const Network& network, int node) {
-  return QPointF(network.NodePositions[node].X, network.NodePositions[node].Y);
 }
 
 // How many pixels of `colour` run through `from`, along `step` and against it.
@@ -79,6 +79,7 @@ class WindowTest : public QObject {
   void theWindowHasAFixedSizeAndOnlyACloseButton();
   void onlyTheMapAndTheButtonsTakeTheFocus();
   void theMapIsASunkenFrameAroundThePicture();
+  void theMapsEdgeIsThePlatformsSunkenPanel();
   void theBackgroundShowsNowhereAtAnyScale_data();
   void theBackgroundShowsNowhereAtAnyScale();
   void theDetailsFrameRunsUnbrokenAboveItsLabels();
@@ -236,6 +237,30 @@ void WindowTest::theMapIsASunkenFrameAroundThePicture() {
   QCOMPARE(Control<NodeMarker>(window, "shpDestNode")->colour(), QColor(kDestinationGreen));
 }
 
+void WindowTest::theMapsEdgeIsThePlatformsSunkenPanel() {
+  const frmMain window;
+  auto* map = Control<MapPicture>(window, "picMain");
+  const QImage shown = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The same panel as Qt's own drawing of a sunken Windows panel makes it.
+  QImage panel(map->size(), QImage::Format_RGB32);
+  panel.fill(kFrameBackground);
+  {
+    QPainter painter(&panel);
+    qDrawWinPanel(&painter, panel.rect(), map->palette(), true);
+  }
+  const QRect inside = map->contentsRect();
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (inside.contains(x, y)) continue;
+      if (shown.pixel(x, y) != panel.pixel(x, y))
+        QFAIL(qPrintable(QStringLiteral("edge pixel %1,%2 is %3, not %4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(ColourText(shown.pixel(x, y)), ColourText(panel.pixel(x, y)))));
+    }
+  }
+}
+
 void WindowTest::theBackgroundShowsNowhereAtAnyScale_data() {
   QTest::addColumn<qreal>("scale");
   QTest::newRow("1") << qreal{1};
@@ -316,7 +341,7 @@ void WindowTest::startUpDrawsTheNodesThenTheLinksAndNoRoute() {
   // The links come after the dots: each starts at its node's centre and is
   // drawn over the dot there.
   for (int i = 0; i < Network::NodeCount; ++i) {
-    const QPoint p = At(network, i).toPoint();
+    const QPoint p = NodePoint(network, i).toPoint();
     QVERIFY2(IsColour(image, p.x(), p.y(), kLinkBlue), qPrintable(QString::number(i)));
   }
 }
