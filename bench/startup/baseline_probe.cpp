@@ -11,9 +11,11 @@
 //            not installed, and the fixed-cell Liberation Mono at 13 px.
 //   widgets  every widget of the program's window but the map: the same
 //            window flags, title, font, size and place, and the same labels,
-//            buttons and group box with the same texts, geometry and fonts;
+//            buttons and group box with the same texts, geometry, fonts and
+//            styles;
 //            no map picture, no node markers, no network, no icon.
 #include <QApplication>
+#include <QCommonStyle>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -83,6 +85,10 @@ std::unique_ptr<QWidget> Widgets() {
 
   auto* details = new QGroupBox(QStringLiteral("Details:"), window.get());
   details->setGeometry(472, 344, 177, 97);
+  // The window draws this box in Qt's common style.
+  auto* classicFrame = new QCommonStyle;
+  classicFrame->setParent(details);
+  details->setStyle(classicFrame);
   for (QLabel* label : {Label(QStringLiteral("Visit Number:"), {8, 16}, details),
                         Label(QStringLiteral("Distance:"), {8, 32}, details),
                         Label(QStringLiteral("Temp Var:"), {8, 48}, details)})
